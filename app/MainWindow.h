@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "app/forms/Form.h"
+#include "app/stopwatch/Clock.h"
+#include "app/stopwatch/LapTable.h"
+#include "app/stopwatch/RecordFile.h"
+
+class Counter;
+class Label;
+class LineAppender;
+class LocalClock;
+class MessageBoxes;
+class PictureBox;
+class PreciseTimer;
+
+// The main window `main`: the owner of the stopwatch. It holds the clock, the lap table
+// and the record file, shows the time and the ten slots, and runs the commands.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the window takes from the system; tests hand in fakes.
+    struct Services {
+        Counter& counter;
+        LocalClock& localClock;
+        LineAppender& appender;
+        MessageBoxes& messageBoxes;
+        QString programDirectory;
+    };
+
+    static const QString Title;
+
+    explicit MainWindow(const Services& services, QWidget* parent = nullptr);
+
+    void StartClock();
+    void StopClock();
+    void ResetClock();
+    void RecordLap();
+    void ClearRecords();
+    void SaveRecords();
+
+    // The current time text, as a tick at this moment would have left it.
+    QString readTimeText();
+    const LapTable& laps() const { return m_laps; }
+    const Clock& clock() const { return m_clock; }
+
+private:
+    void load();
+    void ClockTick();
+    void catchUpClock();
+    void ShowTime();
+    void drawTime(const QString& text);
+    void showSlots();
+    void showStatus(const QString& notice);
+    int displayFrameInterval() const;
+
+    MessageBoxes& m_messageBoxes;
+    Clock m_clock;
+    LapTable m_laps;
+    RecordFile m_recordFile;
+    Form m_form;
+    PreciseTimer* m_timer1;
+    PictureBox* m_picture1;
+    Label* m_label1;
+    Label* m_label28;
+    std::array<Label*, LapTable::SlotCount> m_slotLabels{};
+    bool m_tickFailureShown = false;
+};

@@ -1,0 +1,139 @@
+#include "Clock.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Counter.h"
+
+namespace {
+
+constexpr std::int64_t FieldLimit = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t MillisecondsPerHour = 3'600'000;
+
+// Elapsed milliseconds to the accumulator's fixed point, rounded to the nearest
+// ten-thousandth with ties to even (the default floating-point rounding mode).
+std::int64_t toFixedPoint(double milliseconds) {
+    const double scaled = std::nearbyint(milliseconds * Clock::AccumulatorScale);
+    constexpr double Limit = 1e15;  // some thirty years, far beyond any one tick
+    if (!(scaled > -Limit)) return 0;
+    return static_cast<std::int64_t>(std::min(scaled, Limit));
+}
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
+    const std::int64_t quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+char* appendPadded(char* out, char* end, int value, int minimumDigits) {
+    std::array<char, 8> digits{};
+    const auto [last, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto length = static_cast<int>(last - digits.data());
+    for (int pad = length; pad < minimumDigits && out < end; ++pad) *out++ = '0';
+    return std::copy(digits.data(), last, out);
+}
+
+}  // namespace
+
+Clock::LoadResult Clock::load() {
+    if (!m_counter.queryFrequency(Frequency) || Frequency == 0) return LoadResult::FrequencyFailed;
+    if (!m_counter.queryCounter(LastCount)) return LoadResult::CounterFailed;
+    return LoadResult::Ready;
+}
+
+void Clock::RebaseCounter() { m_counter.queryCounter(LastCount); }
+
+void Clock::ZeroClock() {
+    RebaseCounter();
+    MsAccumulator = 0;
+    Hours = 0;
+    Minutes = 0;
+    Seconds = 0;
+    Milliseconds = 0;
+}
+
+Clock::TickResult Clock::ClockTick() {
+    if (!Running) return TickResult::Idle;
+    std::int64_t reading = 0;
+    if (!m_counter.queryCounter(reading)) return TickResult::CounterFailed;
+    advanceTo(reading);
+    return TickResult::Advanced;
+}
+
+void Clock::advanceTo(std::int64_t reading) {
+    // Without a frequency (a failed load) the clock cannot measure and stands still.
+    const double elapsed = Frequency > 0 ? static_cast<double>(reading - LastCount) /
+                                               static_cast<double>(Frequency) * 1000.0
+                                         : 0.0;
+    LastCount = reading;
+    MsAccumulator += toFixedPoint(elapsed);
+    const std::int64_t whole = floorDivide(MsAccumulator, AccumulatorScale);
+    MsAccumulator -= whole * AccumulatorScale;
+    addMilliseconds(whole);
+}
+
+// An ordinary tick carries at most once per level, so a tick that brings 2000 ms or more
+// leaves a remainder of 1000 or more in Milliseconds for the next ticks to carry.
+void Clock::addMilliseconds(std::int64_t whole) {
+    const std::int64_t milliseconds = Milliseconds + whole;
+    if (milliseconds < 0 || milliseconds > FieldLimit) {
+        carryAll(milliseconds);
+        return;
+    }
+    Milliseconds = static_cast<std::int16_t>(milliseconds);
+    if (Milliseconds >= 1000) {
+        ++Seconds;
+        Milliseconds = static_cast<std::int16_t>(Milliseconds - 1000);
+    }
+    if (Seconds == 60) {
+        ++Minutes;
+        Seconds = 0;
+    }
+    if (Minutes == 60) {
+        if (Hours == FieldLimit) {
+            holdAtLimit();
+            return;
+        }
+        ++Hours;
+        Minutes = 0;
+    }
+}
+
+// A tick too long for the 16-bit milliseconds (the computer slept, or the program was
+// held up for over half a minute) carries everything at once, so the clock shows the
+// real elapsed time straight away; hours beyond their 16-bit limit hold at the limit.
+void Clock::carryAll(std::int64_t milliseconds) {
+    const std::int64_t total = std::max<std::int64_t>(
+        0, ((std::int64_t{Hours} * 60 + Minutes) * 60 + Seconds) * 1000 + milliseconds);
+    if (total / MillisecondsPerHour > FieldLimit) {
+        holdAtLimit();
+        return;
+    }
+    Hours = static_cast<std::int16_t>(total / MillisecondsPerHour);
+    Minutes = static_cast<std::int16_t>(total / 60'000 % 60);
+    Seconds = static_cast<std::int16_t>(total / 1000 % 60);
+    Milliseconds = static_cast<std::int16_t>(total % 1000);
+}
+
+void Clock::holdAtLimit() {
+    Hours = static_cast<std::int16_t>(FieldLimit);
+    Minutes = 59;
+    Seconds = 59;
+    Milliseconds = 999;
+    MsAccumulator = 0;
+}
+
+QString Clock::timeText() const {
+    std::array<char, 32> buffer{};
+    char* const end = buffer.data() + buffer.size();
+    char* out = appendPadded(buffer.data(), end, Hours, 2);
+    *out++ = ':';
+    out = appendPadded(out, end, Minutes, 2);
+    *out++ = ':';
+    out = appendPadded(out, end, Seconds, 2);
+    *out++ = '.';
+    out = appendPadded(out, end, Milliseconds, 3);
+    return QString::fromLatin1(buffer.data(), out - buffer.data());
+}

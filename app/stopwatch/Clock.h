@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Counter;
+
+// The stopwatch's clock. Time is never counted by ticks: each tick asks the counter how
+// much time has passed since the previous reading and adds exactly that, keeping the
+// sub-millisecond rest in a fixed-point accumulator so that rounding never drifts.
+class Clock {
+public:
+    // Ten-thousandths of a millisecond per millisecond: the accumulator's fixed point.
+    static constexpr std::int64_t AccumulatorScale = 10'000;
+
+    enum class LoadResult { Ready, FrequencyFailed, CounterFailed };
+    enum class TickResult { Idle, CounterFailed, Advanced };
+
+    explicit Clock(Counter& counter) : m_counter(counter) {}
+
+    // Queries the counter's frequency, then reads the counter into LastCount; stops at
+    // the first of the two that fails.
+    LoadResult load();
+    // Reads the counter into LastCount, unchecked, so that time before now is not counted.
+    void RebaseCounter();
+    void ZeroClock();
+    // Adds the time measured since the last reading, when running.
+    TickResult ClockTick();
+
+    // The reading as hours (at least two digits), minutes, seconds and milliseconds (at
+    // least three digits): "00:00:00.000" at rest.
+    QString timeText() const;
+
+    bool Running = false;
+    std::int64_t Frequency = 0;
+    std::int64_t LastCount = 0;
+    // Measured time not yet moved into Milliseconds, in ten-thousandths of a millisecond;
+    // below one millisecond after every tick.
+    std::int64_t MsAccumulator = 0;
+    std::int16_t Hours = 0;
+    std::int16_t Minutes = 0;
+    std::int16_t Seconds = 0;
+    std::int16_t Milliseconds = 0;
+
+private:
+    void advanceTo(std::int64_t reading);
+    void addMilliseconds(std::int64_t whole);
+    void carryAll(std::int64_t milliseconds);
+    void holdAtLimit();
+
+    Counter& m_counter;
+};

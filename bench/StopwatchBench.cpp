@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "app/stopwatch/Clock.h"
+#include "app/stopwatch/LapTable.h"
+#include "app/stopwatch/RecordFile.h"
+#include "platform/Counter.h"
+#include "platform/GbkLineAppender.h"
+#include "platform/LocalClock.h"
+
+namespace {
+
+// Steps one millisecond and a bit per read, so that every tick carries and the
+// measurement leaves out the cost of the system's clock.
+class SteppingCounter final : public Counter {
+public:
+    bool queryFrequency(std::int64_t& ticksPerSecond) override {
+        ticksPerSecond = 1'000'000'000;
+        return true;
+    }
+    bool queryCounter(std::int64_t& ticks) override {
+        m_now += 1'000'123;
+        ticks = m_now;
+        return true;
+    }
+
+private:
+    std::int64_t m_now = 0;
+};
+
+void ClockTickWithTimeText(benchmark::State& state) {
+    SteppingCounter counter;
+    Clock clock(counter);
+    clock.load();
+    clock.Running = true;
+    for (auto _ : state) {
+        clock.ClockTick();
+        QString text = clock.timeText();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(ClockTickWithTimeText);
+
+void SaveFullTable(benchmark::State& state) {
+    QTemporaryDir directory;
+    GbkLineAppender appender;
+    SystemLocalClock localClock;
+    RecordFile recordFile(appender, localClock, directory.path());
+    LapTable table;
+    for (int lap = 0; lap < LapTable::SlotCount; ++lap) table.RecordLap("12:34:56.789");
+    for (auto _ : state) {
+        if (recordFile.SaveRecords(table.slotTexts()).status != RecordFile::SaveStatus::Saved) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(SaveFullTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

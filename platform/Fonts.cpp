@@ -1,0 +1,29 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+namespace {
+
+QStringList familiesFor(const QString& family) {
+    if (family == QStringLiteral("微软雅黑")) {
+        return {family, QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
+                QStringLiteral("WenQuanYi Micro Hei")};
+    }
+    if (family == QStringLiteral("宋体")) {
+        return {family, QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
+    }
+    return {family, QStringLiteral("Noto Sans CJK SC")};
+}
+
+}  // namespace
+
+QFont layoutFont(const QString& family, double pointSize, bool bold) {
+    QFont font;
+    font.setFamilies(familiesFor(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont defaultLayoutFont() { return layoutFont(QStringLiteral("宋体"), 9); }

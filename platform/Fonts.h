@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font by the name the layouts use ("微软雅黑", "宋体"), followed by free CJK
+// families of the same kind for systems that lack the named one.
+QFont layoutFont(const QString& family, double pointSize, bool bold = false);
+
+// The font of labels whose layout names none.
+QFont defaultLayoutFont();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QTime>
+
+// The computer's local date and time of day, read separately as a record block dates
+// itself: the date first, then the time.
+class LocalClock {
+public:
+    virtual ~LocalClock() = default;
+    virtual QDate currentDate() = 0;
+    virtual QTime currentTime() = 0;
+};
+
+class SystemLocalClock final : public LocalClock {
+public:
+    QDate currentDate() override { return QDate::currentDate(); }
+    QTime currentTime() override { return QTime::currentTime(); }
+};

@@ -1,0 +1,5 @@
+#include "ProgramDirectory.h"
+
+#include <QCoreApplication>
+
+QString programDirectory() { return QCoreApplication::applicationDirPath(); }

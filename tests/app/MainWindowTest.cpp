@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "platform/GbkLineAppender.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/PreciseTimer.h"
+#include "tests/support/FakeServices.h"
+
+namespace {
+
+constexpr std::array<const char*, 10> SlotLabels = {"Label10", "Label12", "Label14", "Label16",
+                                                    "Label18", "Label3",  "Label5",  "Label7",
+                                                    "Label23", "Label25"};
+
+bool hasRedText(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60) return true;
+        }
+    }
+    return false;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void open() {
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{counter, localClock, *appender, messageBoxes, directory.path()});
+    }
+
+    template <typename Control>
+    Control* control(const char* name) const {
+        return window->findChild<Control*>(QLatin1String(name));
+    }
+    QString text(const char* label) const { return control<Label>(label)->text(); }
+    QString slotText(int slot) const {
+        return text(SlotLabels[static_cast<std::size_t>(slot - 1)]);
+    }
+
+    // Lets time pass as the running program sees it, a tick per display frame.
+    void runFor(double milliseconds) {
+        auto* timer = control<PreciseTimer>("Timer1");
+        for (double passed = 0; passed < milliseconds; passed += 16) {
+            counter.advanceMilliseconds(std::min(16.0, milliseconds - passed));
+            if (timer->isWaking()) emit timer->timeout();
+        }
+    }
+
+    void lapAfter(double milliseconds) {
+        runFor(milliseconds);
+        window->RecordLap();
+    }
+
+    FakeCounter counter;
+    FakeLocalClock localClock;
+    FakeAppender fakeAppender;
+    LineAppender* appender = &fakeAppender;
+    FakeMessageBoxes messageBoxes;
+    QTemporaryDir directory;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, OpensAtRestWithTheTimeInRedOnTheBlueGradient) {
+    open();
+    EXPECT_EQ(window->windowTitle(), "Torvane专业计时器秒表");
+    EXPECT_EQ(window->size(), QSize(728, 576));
+    EXPECT_EQ(text("Label1"), "00:00:00.000");
+    EXPECT_FALSE(control<Label>("Label1")->isVisibleTo(window.get()));
+    EXPECT_TRUE(control<PreciseTimer>("Timer1")->isEnabled());
+    EXPECT_TRUE(messageBoxes.shown.empty());
+
+    const QImage display = control<PictureBox>("Picture1")->image();
+    EXPECT_EQ(display.size(), QSize(665, 129));
+    EXPECT_EQ(display.pixelColor(664, 0), QColor(0x6B, 0x6B, 0xEA));
+    EXPECT_EQ(display.pixelColor(664, 128).red() + 127, display.pixelColor(664, 128).blue());
+    EXPECT_TRUE(hasRedText(display));
+    for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(slotText(slot), "无记录");
+    EXPECT_FALSE(control<Label>("Label28")->isVisibleTo(window.get()));
+}
+
+struct LoadFailure {
+    std::function<void(FakeCounter&)> breakCounter;
+    const char* message;
+};
+
+void PrintTo(const LoadFailure& row, std::ostream* out) { *out << row.message; }
+
+class MainWindowLoadFailureTest : public MainWindowTest,
+                                  public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(MainWindowLoadFailureTest, ShowsTheFailingCallAndStopsLoading) {
+    GetParam().breakCounter(counter);
+    open();
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(messageBoxes.shown[0].text, GetParam().message);
+    EXPECT_EQ(messageBoxes.shown[0].caption, "Torvane专业计时器秒表");
+    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::None);
+    EXPECT_FALSE(control<PreciseTimer>("Timer1")->isEnabled());
+    EXPECT_FALSE(hasRedText(control<PictureBox>("Picture1")->image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MainWindowLoadFailureTest,
+    ::testing::Values(LoadFailure{[](FakeCounter& c) { c.frequencyFails = true; },
+                                  "QueryPerformanceFrequency failed!"},
+                      LoadFailure{[](FakeCounter& c) { c.counterFails = true; },
+                                  "QueryPerformanceCounter failed!"}));
+
+// The clock's timer wakes once per display frame, so every reader ticks the clock first:
+// a lap gets the time of its own moment, not of the last frame.
+TEST_F(MainWindowTest, ALapRecordsTheTimeOfItsOwnMoment) {
+    open();
+    window->StartClock();
+    counter.advanceMilliseconds(1234.5);
+    window->RecordLap();
+    EXPECT_EQ(slotText(1), "00:00:01.234");
+    EXPECT_EQ(text("Label1"), "00:00:01.234");
+    counter.advanceMilliseconds(0.5);
+    window->RecordLap();
+    EXPECT_EQ(slotText(2), "00:00:01.235");
+}
+
+TEST_F(MainWindowTest, TheTimerWakesOnlyWhileTheClockRuns) {
+    open();
+    auto* timer = control<PreciseTimer>("Timer1");
+    EXPECT_FALSE(timer->isWaking());
+    window->StartClock();
+    EXPECT_TRUE(timer->isWaking());
+    EXPECT_GT(timer->cadence(), 0);
+    EXPECT_LE(timer->cadence(), 17);
+    window->StopClock();
+    EXPECT_FALSE(timer->isWaking());
+    EXPECT_FALSE(timer->isEnabled());
+}
+
+TEST_F(MainWindowTest, StopFreezesTheTimeAndContinuingDropsTheStoppedInterval) {
+    open();
+    window->StartClock();
+    runFor(2000);
+    window->StopClock();
+    EXPECT_EQ(text("Label1"), "00:00:02.000");
+    counter.advanceMilliseconds(10'000);
+    window->StartClock();
+    lapAfter(500);
+    EXPECT_EQ(slotText(1), "00:00:02.500");
+}
+
+TEST_F(MainWindowTest, ResetZeroesTheClockButKeepsTheRecords) {
+    open();
+    window->StartClock();
+    counter.advanceMilliseconds(3'723'456);  // as over a computer's sleep
+    window->RecordLap();
+    window->StopClock();
+    window->ResetClock();
+    EXPECT_EQ(text("Label1"), "00:00:00.000");
+    EXPECT_EQ(slotText(1), "01:02:03.456");
+    window->StartClock();
+    lapAfter(7);
+    EXPECT_EQ(slotText(2), "00:00:00.007");
+}
+
+TEST_F(MainWindowTest, TheTenthLapSavesOnceAndTheEleventhStartsOverWithoutSaving) {
+    open();
+    window->StartClock();
+    for (int lap = 1; lap <= 10; ++lap) lapAfter(100);
+    ASSERT_EQ(fakeAppender.appends.size(), 1u);
+    EXPECT_EQ(fakeAppender.appends[0].first, directory.filePath("保存的记录.txt"));
+    EXPECT_EQ(fakeAppender.appends[0].second[11], "10：00:00:01.000");
+    EXPECT_EQ(text("Label28"), "已保存");
+    EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
+
+    lapAfter(100);
+    EXPECT_EQ(fakeAppender.appends.size(), 1u);
+    EXPECT_EQ(slotText(1), "00:00:01.100");
+    EXPECT_EQ(slotText(2), "无记录");
+    EXPECT_FALSE(control<Label>("Label28")->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, SavingAnEmptyTableOnlySaysThereIsNothingToSave) {
+    open();
+    window->SaveRecords();
+    EXPECT_TRUE(fakeAppender.appends.empty());
+    EXPECT_EQ(text("Label28"), "无记录，无需保存");
+    EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, ALapIntoALaterSlotLeavesTheNoticeShown) {
+    open();
+    window->RecordLap();
+    window->SaveRecords();
+    window->RecordLap();
+    EXPECT_EQ(slotText(2), "00:00:00.000");
+    EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, AClickOnClearEmptiesTheTableWithoutSaving) {
+    open();
+    window->RecordLap();
+    window->RecordLap();
+    window->show();
+    QTest::mouseClick(control<Label>("Label21"), Qt::LeftButton);
+    for (int slot = 1; slot <= 10; ++slot) EXPECT_EQ(slotText(slot), "无记录");
+    EXPECT_TRUE(fakeAppender.appends.empty());
+    window->RecordLap();
+    EXPECT_EQ(slotText(1), "00:00:00.000");
+}
+
+// Each way the record file can refuse a save, on the real file system.
+struct SaveFailure {
+    const char* name;
+    std::function<QString(const QDir&)> prepare;  // gives the program's directory
+    const char* reason;
+    bool withoutRootRights = false;  // root would write to a read-only directory anyway
+};
+
+void PrintTo(const SaveFailure& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowSaveFailureTest : public MainWindowTest,
+                                  public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
+    GbkLineAppender realAppender;
+    appender = &realAppender;
+    const QString programDirectory = GetParam().prepare(QDir(directory.path()));
+    window = std::make_unique<MainWindow>(
+        MainWindow::Services{counter, localClock, realAppender, messageBoxes, programDirectory});
+    window->RecordLap();
+
+    const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;
+    if (dropRights) setfsuid(65534);
+    window->SaveRecords();
+    if (dropRights) setfsuid(0);
+
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains(programDirectory + "/保存的记录.txt"));
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains(GetParam().reason));
+    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
+    EXPECT_NE(text("Label28"), "已保存");
+    EXPECT_EQ(slotText(1), "00:00:00.000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, MainWindowSaveFailureTest,
+    ::testing::Values(SaveFailure{"ReadOnlyDirectory",
+                                  [](const QDir& root) {
+                                      const auto readOnly = QFile::ReadOwner | QFile::ExeOwner |
+                                                            QFile::ReadOther | QFile::ExeOther;
+                                      QFile::setPermissions(root.path(),
+                                                            readOnly | QFile::WriteOwner);
+                                      root.mkdir("locked");
+                                      QFile::setPermissions(root.filePath("locked"), readOnly);
+                                      return root.filePath("locked");
+                                  },
+                                  "没有写入权限", true},
+                      SaveFailure{"DirectoryInThePlaceOfTheFile",
+                                  [](const QDir& root) {
+                                      root.mkdir("保存的记录.txt");
+                                      return root.path();
+                                  },
+                                  "该位置是一个文件夹"},
+                      SaveFailure{"FullDisk",
+                                  [](const QDir& root) {
+                                      QFile::link("/dev/full", root.filePath("保存的记录.txt"));
+                                      return root.path();
+                                  },
+                                  "磁盘空间不足"}),
+    [](const ::testing::TestParamInfo<SaveFailure>& row) { return row.param.name; });
+
+}  // namespace

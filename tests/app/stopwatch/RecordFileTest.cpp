@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/stopwatch/RecordFile.h"
+#include "platform/GbkLineAppender.h"
+#include "tests/support/FakeServices.h"
+
+namespace {
+
+// The worked example: three laps saved on 7 March 2024 at 14:05:09, in code page 936
+// with CR LF line ends.
+const QByteArray WorkedExample = QByteArray::fromHex(
+    "c8d5c6daa3ba32303234c4ea3033d4c23037c8d50d0a"
+    "cab1bce4a3ba31343a30353a30390d0a"
+    "31a3ba30303a30303a30312e3233340d0a"
+    "32a3ba30303a30303a30322e3436380d0a"
+    "33a3ba30303a30303a30352e3030370d0a"
+    "34a3bacedebcc7c2bc0d0a"
+    "35a3bacedebcc7c2bc0d0a"
+    "36a3bacedebcc7c2bc0d0a"
+    "37a3bacedebcc7c2bc0d0a"
+    "38a3bacedebcc7c2bc0d0a"
+    "39a3bacedebcc7c2bc0d0a"
+    "3130a3bacedebcc7c2bc0d0a"
+    "0d0a");
+
+LapTable::Slots threeLaps() {
+    LapTable table;
+    table.RecordLap(QStringLiteral("00:00:01.234"));
+    table.RecordLap(QStringLiteral("00:00:02.468"));
+    table.RecordLap(QStringLiteral("00:00:05.007"));
+    return table.slotTexts();
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RecordFileOnDisk : public ::testing::Test {
+protected:
+    QTemporaryDir directory;
+    GbkLineAppender appender;
+    FakeLocalClock localClock;
+    RecordFile recordFile{appender, localClock, directory.path()};
+};
+
+TEST_F(RecordFileOnDisk, ASaveCreatesTheFileWithExactlyTheWorkedExample) {
+    EXPECT_EQ(recordFile.path(), directory.filePath("保存的记录.txt"));
+    EXPECT_EQ(recordFile.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
+    EXPECT_EQ(contents(recordFile.path()).toHex(), WorkedExample.toHex());
+}
+
+TEST_F(RecordFileOnDisk, EverySaveAppendsAnotherBlockWithItsOwnDateAndTime) {
+    recordFile.SaveRecords(threeLaps());
+    localClock.time = QTime(14, 5, 10);
+    EXPECT_EQ(recordFile.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
+
+    QByteArray second = WorkedExample;
+    second.replace("14:05:09", "14:05:10");
+    EXPECT_EQ(contents(recordFile.path()).toHex(), (WorkedExample + second).toHex());
+}
+
+TEST_F(RecordFileOnDisk, AnEmptyFirstSlotLeavesTheFileAbsent) {
+    EXPECT_EQ(recordFile.SaveRecords(LapTable().slotTexts()).status,
+              RecordFile::SaveStatus::NothingToSave);
+    EXPECT_FALSE(QFile::exists(recordFile.path()));
+}
+
+TEST(RecordFileTest, AFailedAppendIsReportedWithItsReason) {
+    FakeAppender appender;
+    appender.failure = QStringLiteral("磁盘空间不足");
+    FakeLocalClock localClock;
+    RecordFile recordFile(appender, localClock, QStringLiteral("/somewhere"));
+    const RecordFile::SaveOutcome outcome = recordFile.SaveRecords(threeLaps());
+    EXPECT_EQ(outcome.status, RecordFile::SaveStatus::Failed);
+    EXPECT_EQ(outcome.reason, "磁盘空间不足");
+}
+
+TEST(RecordFileTest, TheSeparatorIsAddedEvenAfterTheRootDirectory) {
+    FakeAppender appender;
+    FakeLocalClock localClock;
+    EXPECT_EQ(RecordFile(appender, localClock, QStringLiteral("/")).path(), "//保存的记录.txt");
+}
+
+TEST(RecordFileTest, DateAndTimeArePaddedToTwoDigits) {
+    const QStringList lines =
+        recordBlock(QDate(2025, 1, 1), QTime(9, 5, 3), LapTable().slotTexts());
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], "日期：2025年01月01日");
+    EXPECT_EQ(lines[1], "时间：09:05:03");
+    EXPECT_EQ(lines[11], "10：无记录");
+    EXPECT_EQ(lines[12], "");
+}
+
+}  // namespace
