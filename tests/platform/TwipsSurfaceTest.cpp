@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/TwipsSurface.h"
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+
+class TwipsSurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface.resize(QSize(10, 6));
+        surface.clear(White);
+    }
+
+    TwipsSurface surface;
+};
+
+// 7.5 twips is half a pixel: it goes to the even pixel, 0; 22.5 goes to 2.
+TEST_F(TwipsSurfaceTest, TwipsRoundToTheNearestPixelWithHalvesToEven) {
+    surface.line(0, 7.5, 150, 7.5, Red);
+    surface.line(0, 22.5, 150, 22.5, Red);
+    EXPECT_EQ(surface.pixel(3, 0), Red);
+    EXPECT_EQ(surface.pixel(3, 1), White);
+    EXPECT_EQ(surface.pixel(3, 2), Red);
+}
+
+TEST_F(TwipsSurfaceTest, LinesIncludeBothEndsAndClipAtTheEdge) {
+    surface.line(15, 30, 45, 30, Red);
+    EXPECT_EQ(surface.pixel(0, 2), White);
+    EXPECT_EQ(surface.pixel(1, 2), Red);
+    EXPECT_EQ(surface.pixel(3, 2), Red);
+    EXPECT_EQ(surface.pixel(4, 2), White);
+    surface.line(0, 75, 300, 75, Red);
+    EXPECT_EQ(surface.pixel(9, 5), Red);
+}
+
+TEST_F(TwipsSurfaceTest, AnOutlineFramesBothCornersAndLeavesTheInside) {
+    surface.outline(15, 15, 120, 60, Red);
+    EXPECT_EQ(surface.pixel(1, 1), Red);
+    EXPECT_EQ(surface.pixel(8, 4), Red);
+    EXPECT_EQ(surface.pixel(8, 1), Red);
+    EXPECT_EQ(surface.pixel(1, 4), Red);
+    EXPECT_EQ(surface.pixel(4, 2), White);
+    EXPECT_EQ(surface.pixel(9, 5), White);
+}
+
+TEST_F(TwipsSurfaceTest, PixelsOffTheSurfaceAreNotDrawn) {
+    surface.setPixel(-1, 3, Red);
+    surface.setPixel(10, 0, Red);
+    surface.setPixel(0, 0, Red);
+    EXPECT_EQ(surface.pixel(0, 0), Red);
+    EXPECT_EQ(surface.pixel(0, 3), White);
+    EXPECT_EQ(surface.pixel(9, 0), White);
+}
+
+}  // namespace
