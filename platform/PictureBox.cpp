@@ -12,6 +12,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QImage& picture) {
     m_picture = picture;
+    m_image = QImage();
     resetImage();
 }
 
@@ -68,6 +69,7 @@ const QImage& PictureBox::glyph(QChar character) {
     return *m_glyphs.insert(character, image);
 }
 
+// A new size or pixel ratio keeps what was printed, as the box's drawing persists.
 void PictureBox::resetImage() {
     const qreal ratio = devicePixelRatioF();
     QImage background(size() * ratio, QImage::Format_RGB32);
@@ -79,10 +81,14 @@ void PictureBox::resetImage() {
         // a logical pixel.
         painter.drawImage(QPoint(0, 0), m_picture);
     }
+    QImage image = background;
+    if (!m_image.isNull()) {
+        QPainter painter(&image);
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+    if (!qFuzzyCompare(ratio, m_background.devicePixelRatio())) m_glyphs.clear();
     m_background = background;
-    m_image = m_background;
-    m_position = {};
-    m_glyphs.clear();
+    m_image = image;
     update();
 }
 
@@ -97,7 +103,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    resetImage();
+    if (m_image.size() != size() * devicePixelRatioF()) resetImage();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

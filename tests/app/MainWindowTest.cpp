@@ -80,6 +80,7 @@ TEST_F(MainWindowTest, OpensAtRestWithTheTimeInRedOnTheBlueGradient) {
     EXPECT_TRUE(control<PreciseTimer>("Timer1")->isEnabled());
     EXPECT_TRUE(messageBoxes.shown.empty());
 
+    window->show();
     const QImage display = control<PictureBox>("Picture1")->image();
     EXPECT_EQ(display.size(), QSize(665, 129));
     EXPECT_EQ(display.pixelColor(664, 0), QColor(0x6B, 0x6B, 0xEA));

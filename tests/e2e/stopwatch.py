@@ -1,0 +1,76 @@
+"""Drives the built stopwatch on the X display the test runs on.
+
+The program is copied to a temporary directory first, since it writes its record file
+next to itself. Input goes through xdotool's XTEST events, as a user's would.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+MAIN_TITLE = "Torvane专业计时器秒表"
+RECORD_FILE = "保存的记录.txt"
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+class Screenshot:
+    """An RGB image of one window."""
+
+    def __init__(self, window):
+        geometry = run("xdotool", "getwindowgeometry", "--shell", window)
+        values = dict(line.split("=") for line in geometry.split())
+        self.width, self.height = int(values["WIDTH"]), int(values["HEIGHT"])
+        self.pixels = subprocess.run(
+            ["import", "-window", window, "-depth", "8", "rgb:-"],
+            check=True, capture_output=True).stdout
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.pixels[offset:offset + 3])
+
+    def count(self, left, top, right, bottom, predicate):
+        return sum(1 for y in range(top, bottom) for x in range(left, right)
+                   if predicate(self.pixel(x, y)))
+
+
+class Stopwatch:
+    def __init__(self, executable):
+        self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
+        self.executable = os.path.join(self.directory, os.path.basename(executable))
+        shutil.copy2(executable, self.executable)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([self.executable], env=environment,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.window = self.wait_for_window(MAIN_TITLE)
+
+    def wait_for_window(self, title, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise AssertionError(f"no window titled {title} appeared")
+
+    def screenshot(self):
+        return Screenshot(self.window)
+
+    def record_file(self):
+        path = os.path.join(self.directory, RECORD_FILE)
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as stored:
+            return stored.read()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+        self.process.wait(timeout=10)
+        shutil.rmtree(self.directory, ignore_errors=True)

@@ -1,0 +1,38 @@
+"""The program starts and shows its main window at rest."""
+
+import sys
+import time
+import unittest
+
+from stopwatch import Stopwatch
+
+EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
+
+# The time display, in the window's pixels.
+DISPLAY = (40, 72, 705, 201)
+
+
+def is_red(pixel):
+    red, green, blue = pixel
+    return red > 200 and green < 60 and blue < 60
+
+
+class StartupTest(unittest.TestCase):
+    def setUp(self):
+        self.stopwatch = Stopwatch(EXECUTABLE)
+        self.addCleanup(self.stopwatch.stop)
+
+    def test_shows_zero_in_red_on_the_blue_gradient(self):
+        time.sleep(0.5)  # the first frame
+        shot = self.stopwatch.screenshot()
+        self.assertEqual((shot.width, shot.height), (728, 576))
+        left, top, right, bottom = DISPLAY
+        self.assertEqual(shot.pixel(right - 1, top), (0x6B, 0x6B, 0xEA))
+        bottom_row = shot.pixel(right - 1, bottom - 1)
+        self.assertEqual(bottom_row[0] + 127, bottom_row[2])
+        self.assertGreater(shot.count(left, top, right, bottom, is_red), 2000)
+        self.assertIsNone(self.stopwatch.record_file())
+
+
+if __name__ == "__main__":
+    unittest.main()
