@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <cstdint>
+
+// The state of a few keys as the program's own key events leave it, whichever of its
+// windows has them: for each key whether it is down now, and a toggle that flips with
+// every press. A read gives both in one 16-bit value: negative while the key is down,
+// lowest bit the toggle. Keyboard auto-repeat is not a press: a held key is one press.
+class KeyState : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches the given keys (Qt::Key values) in every window of the application.
+    explicit KeyState(const QList<int>& keys, QObject* parent = nullptr);
+
+    std::int16_t read(int key) const;
+
+signals:
+    // A watched key went down or up.
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Key {
+        bool down = false;
+        bool toggled = false;
+    };
+
+    void releaseAll();
+
+    QHash<int, Key> m_keys;
+};
