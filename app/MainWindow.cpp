@@ -1,15 +1,19 @@
 #include "MainWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "WebLinks.h"
 #include "platform/Label.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 #include "platform/PreciseTimer.h"
 #include "platform/Twips.h"
+#include "platform/WebBrowser.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ const QString MainWindow::Title = QStringLiteral("Torvane专业计时器秒表")
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent),
       m_messageBoxes(services.messageBoxes),
+      m_browser(services.browser),
+      m_endProgram(services.endProgram),
       m_clock(services.counter),
       m_recordFile(services.appender, services.localClock, services.programDirectory) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
@@ -47,6 +53,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_timer1, &PreciseTimer::timeout, this, &MainWindow::ClockTick);
     connect(m_form.control<Label>(QStringLiteral("Label21")), &Label::clicked, this,
             &MainWindow::ClearRecords);
+    connectLinks();
 
     // Timer1 keeps the 1 ms interval and the enabled state that the commands give it, but
     // wakes the program only while the clock runs, once per display frame: every reader
@@ -161,20 +168,67 @@ void MainWindow::ClearRecords() {
 }
 
 void MainWindow::SaveRecords() {
-    const RecordFile::SaveOutcome outcome = m_recordFile.SaveRecords(m_laps.slotTexts());
-    switch (outcome.status) {
-        case RecordFile::SaveStatus::NothingToSave:
-            showStatus(RecordFile::NothingToSaveNotice);
-            return;
-        case RecordFile::SaveStatus::Saved:
-            showStatus(RecordFile::SavedNotice);
-            return;
-        case RecordFile::SaveStatus::Failed:
-            m_messageBoxes.show(QStringLiteral("无法保存记录到文件“%1”：%2。")
-                                    .arg(m_recordFile.path(), outcome.reason),
-                                Title, MessageIcon::Error);
-            return;
+    const RecordFile::SaveOutcome outcome = saveTable();
+    if (outcome.status == RecordFile::SaveStatus::Failed) {
+        m_messageBoxes.show(saveFailureText(outcome), Title, MessageIcon::Error);
     }
+}
+
+// Appends the table and shows the outcome in the status label; a failure is left to
+// the caller to report, since a close reports it differently.
+RecordFile::SaveOutcome MainWindow::saveTable() {
+    const RecordFile::SaveOutcome outcome = m_recordFile.SaveRecords(m_laps.slotTexts());
+    if (outcome.status == RecordFile::SaveStatus::NothingToSave) {
+        showStatus(RecordFile::NothingToSaveNotice);
+    } else if (outcome.status == RecordFile::SaveStatus::Saved) {
+        showStatus(RecordFile::SavedNotice);
+    }
+    return outcome;
+}
+
+QString MainWindow::saveFailureText(const RecordFile::SaveOutcome& outcome) const {
+    return QStringLiteral("无法保存记录到文件“%1”：%2。").arg(m_recordFile.path(), outcome.reason);
+}
+
+void MainWindow::connectLinks() {
+    const auto link = [this](const char* label, const QUrl& address) {
+        connect(m_form.control<Label>(QLatin1String(label)), &Label::clicked, this,
+                [this, address] { OpenLink(address); });
+    };
+    link("Label27", SoftwareDownloadPage);
+    link("Label29", SoftwareDownloadPage);
+    link("Label30", SoftwareDownloadPage);
+    link("Label31", CustomerServicePage);
+}
+
+void MainWindow::OpenLink(const QUrl& address) {
+    if (!m_browser.open(address)) {
+        m_messageBoxes.show(QStringLiteral("调用浏览器错误！"), QStringLiteral("错误："),
+                            MessageIcon::Error);
+    }
+}
+
+void MainWindow::closeProgram(CloseRequest request) {
+    if (m_closing) return;
+    m_closing = true;
+    const RecordFile::SaveOutcome outcome = saveTable();
+    if (outcome.status == RecordFile::SaveStatus::Failed) {
+        const QString problem = saveFailureText(outcome);
+        if (request == CloseRequest::Unattended) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        } else if (!m_messageBoxes.ask(
+                       problem + QStringLiteral("\n\n仍要退出吗？未保存的记录将会丢失。"), Title)) {
+            m_closing = false;
+            return;
+        }
+    }
+    m_endProgram();
+}
+
+// Any request to close the window, whatever its origin, saves and ends the program.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    closeProgram(CloseRequest::ByUser);
 }
 
 void MainWindow::showSlots() {

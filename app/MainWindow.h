@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/forms/Form.h"
 #include "app/stopwatch/Clock.h"
@@ -16,6 +17,8 @@ class LocalClock;
 class MessageBoxes;
 class PictureBox;
 class PreciseTimer;
+class QUrl;
+class WebBrowser;
 
 // The main window `main`: the owner of the stopwatch. It holds the clock, the lap table
 // and the record file, shows the time and the ten slots, and runs the commands.
@@ -29,8 +32,15 @@ public:
         LocalClock& localClock;
         LineAppender& appender;
         MessageBoxes& messageBoxes;
+        WebBrowser& browser;
         QString programDirectory;
+        // Ends the process at once; called only after the records are safe.
+        std::function<void()> endProgram;
     };
+
+    // Who asked the program to close: a user can still be asked whether to keep it open
+    // when the records cannot be saved; a signal or the end of the session cannot.
+    enum class CloseRequest { ByUser, Unattended };
 
     static const QString Title;
 
@@ -42,14 +52,25 @@ public:
     void RecordLap();
     void ClearRecords();
     void SaveRecords();
+    void OpenLink(const QUrl& address);
+
+    // Saves the records and ends the program. Returns only when it stays open: the save
+    // failed and the user chose to keep it, or a close is already under way.
+    void closeProgram(CloseRequest request);
 
     // The current time text, as a tick at this moment would have left it.
     QString readTimeText();
     const LapTable& laps() const { return m_laps; }
     const Clock& clock() const { return m_clock; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void load();
+    void connectLinks();
+    RecordFile::SaveOutcome saveTable();
+    QString saveFailureText(const RecordFile::SaveOutcome& outcome) const;
     void ClockTick();
     void catchUpClock();
     void ShowTime();
@@ -59,6 +80,8 @@ private:
     int displayFrameInterval() const;
 
     MessageBoxes& m_messageBoxes;
+    WebBrowser& m_browser;
+    std::function<void()> m_endProgram;
     Clock m_clock;
     LapTable m_laps;
     RecordFile m_recordFile;
@@ -69,4 +92,5 @@ private:
     Label* m_label28;
     std::array<Label*, LapTable::SlotCount> m_slotLabels{};
     bool m_tickFailureShown = false;
+    bool m_closing = false;
 };

@@ -1,21 +1,46 @@
 #include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
 
 #include "app/MainWindow.h"
 #include "platform/Counter.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProcessEnd.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/TerminationSignals.h"
+#include "platform/WebBrowser.h"
 
 int main(int argc, char* argv[]) {
+    // The program places its own windows and sets their stacking, which Wayland leaves
+    // to the compositor; on a Wayland session it runs through XWayland instead.
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(MainWindow::Title);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/icon32.png"));
+    icon.addFile(QStringLiteral(":/images/icon128.png"));
+    QApplication::setWindowIcon(icon);
 
     BootTimeCounter counter;
     SystemLocalClock localClock;
     GbkLineAppender appender;
     QtMessageBoxes messageBoxes;
-    MainWindow window({counter, localClock, appender, messageBoxes, programDirectory()});
+    DesktopWebBrowser browser;
+    MainWindow window(
+        {counter, localClock, appender, messageBoxes, browser, programDirectory(), endProcessNow});
+
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &window,
+                     [&window] { window.closeProgram(MainWindow::CloseRequest::Unattended); });
+    QObject::connect(
+        &application, &QGuiApplication::commitDataRequest, &window,
+        [&window](QSessionManager&) { window.closeProgram(MainWindow::CloseRequest::Unattended); });
+
     window.show();
     return QApplication::exec();
 }

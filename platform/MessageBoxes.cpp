@@ -7,3 +7,9 @@ void QtMessageBoxes::show(const QString& text, const QString& caption, MessageIc
                     caption, text, QMessageBox::Ok);
     box.exec();
 }
+
+bool QtMessageBoxes::ask(const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

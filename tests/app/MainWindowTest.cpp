@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/WebLinks.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -36,7 +37,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void open() {
         window = std::make_unique<MainWindow>(
-            MainWindow::Services{counter, localClock, *appender, messageBoxes, directory.path()});
+            MainWindow::Services{counter, localClock, *appender, messageBoxes, browser,
+                                 directory.path(), [this] { ++ends; }});
     }
 
     template <typename Control>
@@ -67,6 +69,8 @@ protected:
     FakeAppender fakeAppender;
     LineAppender* appender = &fakeAppender;
     FakeMessageBoxes messageBoxes;
+    FakeWebBrowser browser;
+    int ends = 0;
     QTemporaryDir directory;
     std::unique_ptr<MainWindow> window;
 };
@@ -217,6 +221,81 @@ TEST_F(MainWindowTest, AClickOnClearEmptiesTheTableWithoutSaving) {
     EXPECT_EQ(slotText(1), "00:00:00.000");
 }
 
+TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
+    open();
+    for (int lap = 0; lap < 3; ++lap) window->RecordLap();
+    window->close();
+    window->closeProgram(MainWindow::CloseRequest::Unattended);
+    EXPECT_EQ(fakeAppender.appends.size(), 1u);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainWindowTest, ClosingWithAnEmptyTableWritesNothing) {
+    open();
+    window->closeProgram(MainWindow::CloseRequest::ByUser);
+    EXPECT_TRUE(fakeAppender.appends.empty());
+    EXPECT_EQ(ends, 1);
+}
+
+// A user told that the records cannot be saved may keep the program, and the records.
+TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
+    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    open();
+    window->RecordLap();
+    messageBoxes.answer = false;
+    window->close();
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains("磁盘空间不足"));
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(slotText(1), "00:00:00.000");
+
+    messageBoxes.answer = true;
+    window->close();
+    EXPECT_EQ(messageBoxes.shown.size(), 2u);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainWindowTest, ASignalThatCannotSaveStillEndsWithoutAsking) {
+    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    open();
+    window->RecordLap();
+    window->closeProgram(MainWindow::CloseRequest::Unattended);
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    EXPECT_EQ(ends, 1);
+}
+
+struct Link {
+    const char* label;
+    QUrl page;
+};
+
+void PrintTo(const Link& row, std::ostream* out) { *out << row.label; }
+
+class MainWindowLinkTest : public MainWindowTest, public ::testing::WithParamInterface<Link> {};
+
+TEST_P(MainWindowLinkTest, AClickOpensThePageAndAFailureIsShownOncePerClick) {
+    open();
+    window->show();
+    browser.works = false;
+    QTest::mouseClick(control<Label>(GetParam().label), Qt::LeftButton);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], GetParam().page);
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(messageBoxes.shown[0].text, "调用浏览器错误！");
+    EXPECT_EQ(messageBoxes.shown[0].caption, "错误：");
+    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
+
+    browser.works = true;
+    QTest::mouseClick(control<Label>(GetParam().label), Qt::LeftButton);
+    EXPECT_EQ(messageBoxes.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, MainWindowLinkTest,
+                         ::testing::Values(Link{"Label27", SoftwareDownloadPage},
+                                           Link{"Label29", SoftwareDownloadPage},
+                                           Link{"Label30", SoftwareDownloadPage},
+                                           Link{"Label31", CustomerServicePage}));
+
 // Each way the record file can refuse a save, on the real file system.
 struct SaveFailure {
     const char* name;
@@ -234,8 +313,8 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
     GbkLineAppender realAppender;
     appender = &realAppender;
     const QString programDirectory = GetParam().prepare(QDir(directory.path()));
-    window = std::make_unique<MainWindow>(
-        MainWindow::Services{counter, localClock, realAppender, messageBoxes, programDirectory});
+    window = std::make_unique<MainWindow>(MainWindow::Services{
+        counter, localClock, realAppender, messageBoxes, browser, programDirectory, [] {}});
     window->RecordLap();
 
     const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QTime>
+#include <QUrl>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/LineAppender.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WebBrowser.h"
 #include "tests/support/Printers.h"
 
 // A counter that reads whatever the test sets, and fails on demand.
@@ -70,6 +72,22 @@ public:
     void show(const QString& text, const QString& caption, MessageIcon icon) override {
         shown.push_back({text, caption, icon});
     }
+    bool ask(const QString& text, const QString& caption) override {
+        shown.push_back({text, caption, MessageIcon::None});
+        return answer;
+    }
 
     std::vector<ShownMessage> shown;
+    bool answer = true;  // what the user answers to a question
+};
+
+class FakeWebBrowser final : public WebBrowser {
+public:
+    bool open(const QUrl& address) override {
+        opened.push_back(address);
+        return works;
+    }
+
+    std::vector<QUrl> opened;
+    bool works = true;
 };

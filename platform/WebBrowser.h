@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QUrl>
+
+// The user's default web browser. An interface, so that tests can see which page was
+// asked for and make the browser fail.
+class WebBrowser {
+public:
+    virtual ~WebBrowser() = default;
+    // Opens the page; false when no browser could be started for it.
+    virtual bool open(const QUrl& address) = 0;
+};
+
+class DesktopWebBrowser final : public WebBrowser {
+public:
+    bool open(const QUrl& address) override;
+};
