@@ -15,14 +15,11 @@ void Label::setForeColor(const QColor& color) {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    m_click.press(*event);
+    event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click) emit clicked();
+    event->accept();
+    if (m_click.release(*event, rect())) emit clicked();
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ClickDetector.h"
+
 // A label of the forms toolkit: transparent, text from the top-left corner, wrapped
 // inside its width, and clickable (a press and a release of the left button on it).
 class Label : public QLabel {
@@ -20,5 +22,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    ClickDetector m_click;
 };

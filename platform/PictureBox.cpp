@@ -107,12 +107,11 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(*event);
+    event->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->pos());
-    m_pressed = false;
-    if (click) emit clicked();
+    event->accept();
+    if (m_click.release(*event, rect())) emit clicked();
 }

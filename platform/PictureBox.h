@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include "ClickDetector.h"
+
 // A picture box whose drawing persists: text is printed into a kept image, and painting
 // only shows that image. Clearing restores the background picture and moves the drawing
 // position back to the top-left corner.
@@ -53,5 +55,5 @@ private:
     QFont m_font;
     QHash<QChar, QImage> m_glyphs;
     QPointF m_position;
-    bool m_pressed = false;
+    ClickDetector m_click;
 };

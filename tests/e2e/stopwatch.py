@@ -62,6 +62,28 @@ class Stopwatch:
     def screenshot(self):
         return Screenshot(self.window)
 
+    def keys(self, *names):
+        """Presses and releases each key in turn, with the main window in front."""
+        run("xdotool", "windowactivate", "--sync", self.window)
+        for name in names:
+            run("xdotool", "key", "--delay", "30", name)
+            time.sleep(0.05)  # at least one poll of the keys between presses
+
+    def close_window(self):
+        """Asks the window manager to close the main window, as its close button would."""
+        run("wmctrl", "-i", "-c", self.window)
+
+    def wait_until(self, condition, timeout=10, what="the condition"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def wait_for_exit(self, timeout=10):
+        return self.process.wait(timeout=timeout)
+
     def record_file(self):
         path = os.path.join(self.directory, RECORD_FILE)
         if not os.path.exists(path):

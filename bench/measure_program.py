@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Measures the running stopwatch as a user's machine would see it.
+
+Starts the built program on its own virtual display (Xvfb, 1920 x 1080) several
+times and reports medians of: the time from start to a shown main window, resident
+memory, and the share of one core that the program uses at rest and with the clock
+running (F5). CPU time comes from /proc/<pid>/schedstat (nanoseconds on a core).
+
+    bench/measure_program.py build/torvane-stopwatch [--runs 5] [--seconds 10]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+TITLE = "Torvane专业计时器秒表"
+
+
+def cpu_nanoseconds(pid):
+    with open(f"/proc/{pid}/schedstat") as stats:
+        return int(stats.read().split()[0])
+
+
+def resident_megabytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def core_share(pid, seconds):
+    start_cpu, start = cpu_nanoseconds(pid), time.monotonic()
+    time.sleep(seconds)
+    used = cpu_nanoseconds(pid) - start_cpu
+    return 100 * used / ((time.monotonic() - start) * 1e9)
+
+
+def start_display():
+    reader, writer = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+        pass_fds=[writer], stderr=subprocess.DEVNULL)
+    os.close(writer)
+    with os.fdopen(reader) as display:
+        number = display.readline().strip()
+    return server, f":{number}"
+
+
+def find_window(environment, deadline):
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+                               env=environment, capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.005)
+    raise RuntimeError("the main window did not appear")
+
+
+def measure_once(executable, seconds):
+    server, display = start_display()
+    directory = tempfile.mkdtemp(prefix="torvane-measure-")
+    copy = shutil.copy2(executable, directory)
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    try:
+        started = time.monotonic()
+        program = subprocess.Popen([copy], env=environment, stderr=subprocess.DEVNULL)
+        window = find_window(environment, started + 20)
+        shown = time.monotonic() - started
+        time.sleep(1)
+        rest = core_share(program.pid, seconds)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "F5"],
+                       env=environment, check=True)
+        time.sleep(0.5)
+        running = core_share(program.pid, seconds)
+        memory = resident_megabytes(program.pid)
+        program.kill()
+        program.wait()
+        return {"start to window (ms)": shown * 1000, "resident memory (MB)": memory,
+                "CPU at rest (% of a core)": rest, "CPU running (% of a core)": running}
+    finally:
+        server.kill()
+        server.wait()
+        shutil.rmtree(directory, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("executable")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--seconds", type=float, default=10)
+    arguments = parser.parse_args()
+    runs = [measure_once(arguments.executable, arguments.seconds) for _ in range(arguments.runs)]
+    for name in runs[0]:
+        values = [run[name] for run in runs]
+        print(f"{name:28} median {statistics.median(values):8.2f}   "
+              f"(min {min(values):.2f}, max {max(values):.2f}, {len(values)} runs)")
+
+
+if __name__ == "__main__":
+    main()
