@@ -1,13 +1,14 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
-#include "WebLinks.h"
+#include "app/BigScreenWindow.h"
+#include "app/WebLinks.h"
+#include "controls/button/KvoButton.h"
+#include "platform/DisplayFrame.h"
+#include "platform/KeyState.h"
 #include "platform/Label.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
@@ -18,6 +19,9 @@
 namespace {
 
 const QString AtRest = QStringLiteral("00:00:00.000");
+
+// The buttons by their place in m_buttons: KvoButton1 to KvoButton6.
+enum Button { StartButton, StopButton, LapButton, ResetButton, BigScreenButton, SaveButton };
 
 // The labels that hold slots 1 to 10, in slot order.
 constexpr std::array<const char*, LapTable::SlotCount> SlotLabelNames = {
@@ -53,14 +57,25 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_timer1, &PreciseTimer::timeout, this, &MainWindow::ClockTick);
     connect(m_form.control<Label>(QStringLiteral("Label21")), &Label::clicked, this,
             &MainWindow::ClearRecords);
+    connectButtons();
     connectLinks();
+
+    // Timer2 polls the keys for the whole life of the program, but a poll can only act
+    // after a key moved or a command changed whether Delete may act, so it sleeps in
+    // between: some 800 fewer wake-ups a second, with every press seen at the next 1 ms
+    // tick as before.
+    m_timer2 = m_form.control<PreciseTimer>(QStringLiteral("Timer2"));
+    m_keyState = new KeyState({Qt::Key_F5, Qt::Key_F6, Qt::Key_Space, Qt::Key_Delete}, this);
+    connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
+    connect(m_timer2, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
+    m_timer2->setAwake(false);
 
     // Timer1 keeps the 1 ms interval and the enabled state that the commands give it, but
     // wakes the program only while the clock runs, once per display frame: every reader
     // of the time text (a lap, a command, the screen) ticks the clock first, so a 1 ms
     // cadence would only draw frames that nobody sees, at some 6 % of a core for the bare
     // timer and far more for the drawing.
-    m_timer1->setCadence(displayFrameInterval());
+    m_timer1->setCadence(displayFrameInterval(this));
     m_timer1->setAwake(false);
     load();
 }
@@ -83,14 +98,23 @@ void MainWindow::load() {
     m_clock.Running = false;
     m_clock.ZeroClock();
     ShowTime();
+    m_buttons[LapButton]->setEnabled(false);
 }
 
-// The frame interval of the window's screen, rounded down so that the clock ticks at
-// least once per frame.
-int MainWindow::displayFrameInterval() const {
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const qreal rate = display && display->refreshRate() > 1 ? display->refreshRate() : 60;
-    return std::max(1, static_cast<int>(std::floor(1000 / rate)));
+MainWindow::~MainWindow() { delete m_bigScreen; }
+
+BigScreenWindow* MainWindow::bigScreen() const { return m_bigScreen; }
+
+// Every command runs as soon as a mouse button goes down on its button.
+void MainWindow::connectButtons() {
+    const std::array<std::function<void()>, 6> commands = {
+        [this] { StartClock(); },    [this] { StopClock(); },     [this] { RecordLap(); },
+        [this] { ResetClock(); },    [this] { ShowBigScreen(); }, [this] { SaveRecords(); }};
+    for (std::size_t index = 0; index < m_buttons.size(); ++index) {
+        m_buttons[index] =
+            m_form.control<KvoButton>(QStringLiteral("KvoButton%1").arg(index + 1));
+        connect(m_buttons[index], &KvoButton::MouseDown, this, commands[index]);
+    }
 }
 
 void MainWindow::ClockTick() {
@@ -138,6 +162,10 @@ void MainWindow::StartClock() {
     }
     m_timer1->setEnabled(true);
     m_timer1->setAwake(true);
+    showStartButton(false);
+    m_buttons[LapButton]->setEnabled(true);
+    m_buttons[ResetButton]->setEnabled(false);
+    wakeShortcutPoll();
 }
 
 void MainWindow::StopClock() {
@@ -145,6 +173,12 @@ void MainWindow::StopClock() {
     m_clock.Running = false;
     m_timer1->setEnabled(false);
     m_timer1->setAwake(false);
+    showStartButton(true);
+    m_buttons[StartButton]->setCaption(QStringLiteral("继续"));
+    m_buttons[LapButton]->setVisible(true);
+    m_buttons[LapButton]->setEnabled(true);
+    m_buttons[ResetButton]->setEnabled(true);
+    wakeShortcutPoll();
 }
 
 void MainWindow::ResetClock() {
@@ -153,6 +187,44 @@ void MainWindow::ResetClock() {
     m_timer1->setEnabled(false);
     m_timer1->setAwake(false);
     drawTime(AtRest);
+    m_buttons[StartButton]->setCaption(QStringLiteral("开始计时"));
+    m_buttons[LapButton]->setEnabled(false);
+    wakeShortcutPoll();
+}
+
+// The start and the stop button share one place; exactly one of them is offered.
+void MainWindow::showStartButton(bool shown) {
+    m_buttons[StartButton]->setVisible(shown);
+    m_buttons[StartButton]->setEnabled(shown);
+    m_buttons[StopButton]->setVisible(!shown);
+    m_buttons[StopButton]->setEnabled(!shown);
+}
+
+bool MainWindow::resetEnabled() const { return m_buttons[ResetButton]->isEnabled(); }
+
+void MainWindow::wakeShortcutPoll() { m_timer2->setAwake(true); }
+
+// A command may open a message box whose event loop runs this timer again; the keys it
+// reads have not been marked as done yet, so such a poll must not act on them twice.
+void MainWindow::PollShortcuts() {
+    if (m_polling) return;
+    m_polling = true;
+    m_timer2->setAwake(false);
+    m_shortcuts.PollShortcuts([this](int key) { return m_keyState->read(key); }, *this);
+    m_polling = false;
+}
+
+void MainWindow::ShowBigScreen() {
+    if (m_bigScreen) {
+        m_bigScreen->show();
+        m_bigScreen->raise();
+        m_bigScreen->activateWindow();
+        return;
+    }
+    m_bigScreen = new BigScreenWindow(
+        {[this] { return readTimeText(); }, [this] { return m_laps.slotTexts(); }});
+    m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
+    m_bigScreen->showMaximized();
 }
 
 void MainWindow::RecordLap() {

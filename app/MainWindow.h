@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -9,8 +10,12 @@
 #include "app/stopwatch/Clock.h"
 #include "app/stopwatch/LapTable.h"
 #include "app/stopwatch/RecordFile.h"
+#include "app/stopwatch/Shortcuts.h"
 
+class BigScreenWindow;
 class Counter;
+class KeyState;
+class KvoButton;
 class Label;
 class LineAppender;
 class LocalClock;
@@ -21,8 +26,9 @@ class QUrl;
 class WebBrowser;
 
 // The main window `main`: the owner of the stopwatch. It holds the clock, the lap table
-// and the record file, shows the time and the ten slots, and runs the commands.
-class MainWindow : public QWidget {
+// and the record file, shows the time and the ten slots, and runs the commands of its
+// buttons and of the shortcut keys.
+class MainWindow : public QWidget, private ShortcutCommands {
     Q_OBJECT
 
 public:
@@ -45,13 +51,16 @@ public:
     static const QString Title;
 
     explicit MainWindow(const Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    void StartClock();
-    void StopClock();
-    void ResetClock();
-    void RecordLap();
+    void StartClock() override;
+    void StopClock() override;
+    void ResetClock() override;
+    void RecordLap() override;
     void ClearRecords();
     void SaveRecords();
+    // Shows the big-screen window: the open one again, or a new one.
+    void ShowBigScreen();
     void OpenLink(const QUrl& address);
 
     // Saves the records and ends the program. Returns only when it stays open: the save
@@ -62,13 +71,19 @@ public:
     QString readTimeText();
     const LapTable& laps() const { return m_laps; }
     const Clock& clock() const { return m_clock; }
+    BigScreenWindow* bigScreen() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();
+    void connectButtons();
     void connectLinks();
+    void showStartButton(bool shown);
+    bool resetEnabled() const override;
+    void PollShortcuts();
+    void wakeShortcutPoll();
     RecordFile::SaveOutcome saveTable();
     QString saveFailureText(const RecordFile::SaveOutcome& outcome) const;
     void ClockTick();
@@ -77,7 +92,6 @@ private:
     void drawTime(const QString& text);
     void showSlots();
     void showStatus(const QString& notice);
-    int displayFrameInterval() const;
 
     MessageBoxes& m_messageBoxes;
     WebBrowser& m_browser;
@@ -87,10 +101,16 @@ private:
     RecordFile m_recordFile;
     Form m_form;
     PreciseTimer* m_timer1;
+    PreciseTimer* m_timer2;
+    KeyState* m_keyState;
+    Shortcuts m_shortcuts;
+    std::array<KvoButton*, 6> m_buttons{};
     PictureBox* m_picture1;
     Label* m_label1;
     Label* m_label28;
     std::array<Label*, LapTable::SlotCount> m_slotLabels{};
+    QPointer<BigScreenWindow> m_bigScreen;
     bool m_tickFailureShown = false;
+    bool m_polling = false;
     bool m_closing = false;
 };

@@ -1,10 +1,14 @@
 #include "Form.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QWidget>
 
+#include "controls/button/KvoButton.h"
 #include "controls/common/ColorValue.h"
+#include "controls/common/PropertyBag.h"
 #include "platform/Fonts.h"
+#include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/PreciseTimer.h"
@@ -17,11 +21,17 @@ QFont fontOf(const ControlLayout& layout) {
     return layoutFont(layout.font->name, layout.font->size, layout.font->bold);
 }
 
+// Name, position, size and visibility belong to the host for every control; a user
+// control keeps its enabled state among its own persisted properties.
 void place(QWidget* widget, const ControlLayout& layout) {
     widget->setObjectName(layout.name);
     widget->setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
-    widget->setEnabled(layout.enabled);
     widget->setVisible(layout.visible);
+}
+
+void placeWithEnabledState(QWidget* widget, const ControlLayout& layout) {
+    place(widget, layout);
+    widget->setEnabled(layout.enabled);
 }
 
 QObject* buildLabel(const ControlLayout& layout, QWidget* container) {
@@ -29,7 +39,7 @@ QObject* buildLabel(const ControlLayout& layout, QWidget* container) {
     label->setFont(fontOf(layout));
     label->setText(layout.caption);
     if (layout.foreColor) label->setForeColor(colorFromValue(*layout.foreColor));
-    place(label, layout);
+    placeWithEnabledState(label, layout);
     return label;
 }
 
@@ -37,9 +47,30 @@ QObject* buildPictureBox(const ControlLayout& layout, QWidget* container) {
     auto* picture = new PictureBox(container);
     picture->setPrintFont(fontOf(layout));
     if (layout.foreColor) picture->setForeColor(colorFromValue(*layout.foreColor));
-    place(picture, layout);
+    placeWithEnabledState(picture, layout);
     if (!layout.picture.isEmpty()) picture->setPicture(QImage(layout.picture));
     return picture;
+}
+
+QObject* buildFrame(const ControlLayout& layout, QWidget* container) {
+    auto* frame = new Frame(container);
+    frame->setTitle(layout.caption);
+    placeWithEnabledState(frame, layout);
+    return frame;
+}
+
+QObject* buildCommandButton(const ControlLayout& layout, QWidget* container) {
+    auto* button = new QPushButton(layout.caption, container);
+    button->setFont(fontOf(layout));
+    placeWithEnabledState(button, layout);
+    return button;
+}
+
+QObject* buildKvoButton(const ControlLayout& layout, QWidget* container) {
+    auto* button = new KvoButton(container);
+    button->readProperties(PropertyBag(layout.properties));
+    place(button, layout);
+    return button;
 }
 
 QObject* buildTimer(const ControlLayout& layout, QWidget* container) {
@@ -64,6 +95,12 @@ Form Form::build(const FormLayout& layout, QWidget* window) {
             built = buildPictureBox(control, container);
         } else if (control.kind == QLatin1String("Timer")) {
             built = buildTimer(control, container);
+        } else if (control.kind == QLatin1String("Frame")) {
+            built = buildFrame(control, container);
+        } else if (control.kind == QLatin1String("CommandButton")) {
+            built = buildCommandButton(control, container);
+        } else if (control.kind == QLatin1String("KvoButton")) {
+            built = buildKvoButton(control, container);
         }
         if (!built) qFatal("Unknown control kind %s", qPrintable(control.kind));
         form.m_controls.insert(control.name, built);

@@ -54,9 +54,7 @@ QRegion roundRectRegion(int right, int bottom, int ellipseWidth, int ellipseHeig
 
     const std::vector<int> insets = lowerHalfInsets(ellipseWidth, ellipseHeight);
     const int middle = ellipseHeight / 2;
-    const auto rowSpan = [&](int y, int inset) {
-        return QRect(inset, y, width - 2 * inset, 1);
-    };
+    const auto rowSpan = [&](int y, int inset) { return QRect(inset, y, width - 2 * inset, 1); };
 
     QRegion region;
     // The top rows mirror the bottom half of the ellipse.

@@ -4,13 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/BigScreenWindow.h"
 #include "app/WebLinks.h"
+#include "controls/button/KvoButton.h"
+#include "platform/Frame.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -295,6 +300,107 @@ INSTANTIATE_TEST_SUITE_P(Labels, MainWindowLinkTest,
                                            Link{"Label29", SoftwareDownloadPage},
                                            Link{"Label30", SoftwareDownloadPage},
                                            Link{"Label31", CustomerServicePage}));
+
+// The four stopwatch buttons after each command: visible and enabled, and the start
+// button's caption.
+struct ButtonStates {
+    const char* after;
+    std::function<void(MainWindow&)> commands;
+    bool startShown, stopShown, lapEnabled, resetEnabled;
+    const char* startCaption;
+    bool running;
+};
+
+void PrintTo(const ButtonStates& row, std::ostream* out) { *out << row.after; }
+
+class MainWindowButtonStateTest : public MainWindowTest,
+                                  public ::testing::WithParamInterface<ButtonStates> {};
+
+TEST_P(MainWindowButtonStateTest, FollowTheCommand) {
+    open();
+    window->show();
+    GetParam().commands(*window);
+    const auto shown = [this](const char* name) {
+        auto* button = control<KvoButton>(name);
+        return button->isVisible() && button->isEnabled();
+    };
+    EXPECT_EQ(shown("KvoButton1"), GetParam().startShown);
+    EXPECT_EQ(shown("KvoButton2"), GetParam().stopShown);
+    EXPECT_EQ(control<KvoButton>("KvoButton3")->isEnabled(), GetParam().lapEnabled);
+    EXPECT_TRUE(control<KvoButton>("KvoButton3")->isVisible());
+    EXPECT_EQ(control<KvoButton>("KvoButton4")->isEnabled(), GetParam().resetEnabled);
+    EXPECT_EQ(control<KvoButton>("KvoButton1")->Caption(), GetParam().startCaption);
+    EXPECT_EQ(window->clock().Running, GetParam().running);
+    EXPECT_EQ(control<PreciseTimer>("Timer1")->isEnabled(), GetParam().running ||
+                                                                 GetParam().after ==
+                                                                     std::string("load"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MainWindowButtonStateTest,
+    ::testing::Values(
+        ButtonStates{"load", [](MainWindow&) {}, true, false, false, true, "开始计时", false},
+        ButtonStates{"start", [](MainWindow& w) { w.StartClock(); }, false, true, true, false,
+                     "开始计时", true},
+        ButtonStates{"stop", [](MainWindow& w) { w.StartClock(), w.StopClock(); }, true, false,
+                     true, true, "继续", false},
+        ButtonStates{"reset",
+                     [](MainWindow& w) { w.StartClock(), w.StopClock(), w.ResetClock(); }, true,
+                     false, false, true, "开始计时", false},
+        ButtonStates{"stop at rest", [](MainWindow& w) { w.StopClock(); }, true, false, true,
+                     true, "继续", false},
+        ButtonStates{"start again", [](MainWindow& w) { w.StartClock(), w.StopClock(), w.StartClock(); },
+                     false, true, true, false, "继续", true}));
+
+TEST_F(MainWindowTest, ADoubleClickOnTheLapButtonRecordsTwoLaps) {
+    open();
+    window->show();
+    window->StartClock();
+    auto* lapButton = control<KvoButton>("KvoButton3");
+    // Through the window, as the window system delivers a double click.
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       lapButton->mapTo(window.get(), lapButton->rect().center()));
+    EXPECT_NE(slotText(2), "无记录");
+    EXPECT_EQ(slotText(3), "无记录");
+}
+
+TEST_F(MainWindowTest, ARightOrMiddlePressRunsTheCommandToo) {
+    open();
+    window->show();
+    QTest::mousePress(control<KvoButton>("KvoButton1"), Qt::RightButton);
+    EXPECT_TRUE(window->clock().Running);
+    QTest::mousePress(control<KvoButton>("KvoButton2"), Qt::MiddleButton);
+    EXPECT_FALSE(window->clock().Running);
+}
+
+TEST_F(MainWindowTest, TheBigScreenButtonShowsOneWindowAndANewOneAfterItClosed) {
+    open();
+    window->show();
+    QTest::mousePress(control<KvoButton>("KvoButton5"), Qt::LeftButton);
+    QPointer<BigScreenWindow> first = window->bigScreen();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    QTest::mousePress(control<KvoButton>("KvoButton5"), Qt::LeftButton);
+    EXPECT_EQ(window->bigScreen(), first);
+
+    first->findChild<Frame*>("Frame1")->hide();
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+    window->ShowBigScreen();
+    ASSERT_TRUE(window->bigScreen());
+    EXPECT_TRUE(window->bigScreen()->findChild<Frame*>("Frame1")->isVisible());
+}
+
+// The big screen reads the time as a tick at that moment would have left it.
+TEST_F(MainWindowTest, TheBigScreenMirrorsTheRunningTime) {
+    open();
+    window->StartClock();
+    window->ShowBigScreen();
+    counter.advanceMilliseconds(1500);
+    window->bigScreen()->MirrorMainWindow();
+    EXPECT_EQ(text("Label1"), "00:00:01.500");
+}
 
 // Each way the record file can refuse a save, on the real file system.
 struct SaveFailure {

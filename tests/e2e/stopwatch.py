@@ -5,6 +5,7 @@ next to itself. Input goes through xdotool's XTEST events, as a user's would.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -45,18 +46,24 @@ class Stopwatch:
         self.executable = os.path.join(self.directory, os.path.basename(executable))
         shutil.copy2(executable, self.executable)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        self.process = subprocess.Popen([self.executable], env=environment,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        with open(os.path.join(self.directory, "output.log"), "wb") as log:
+            self.process = subprocess.Popen([self.executable], env=environment,
+                                            stdout=log, stderr=subprocess.STDOUT)
         self.window = self.wait_for_window(MAIN_TITLE)
 
     def wait_for_window(self, title, timeout=20):
+        """The window with this title, once the window manager has taken it on: before
+        that, it ignores requests to activate or close it."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                    capture_output=True, text=True).stdout.split()
-            if found:
-                return found[0]
-            time.sleep(0.1)
+            managed = re.findall(r"0x[0-9a-f]+", subprocess.run(
+                ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
+            for window in found:
+                if hex(int(window)) in managed:
+                    return window
+            time.sleep(0.05)
         raise AssertionError(f"no window titled {title} appeared")
 
     def screenshot(self):

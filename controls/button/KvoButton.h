@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "MouseArguments.h"
+#include "platform/ClickDetector.h"
+#include "platform/TwipsSurface.h"
+
+class PropertyBag;
+class PreciseTimer;
+class QLabel;
+
+// The program's own push button: a face drawn into a kept surface in twips (a gradient,
+// frames and cut corners, in a normal, a hover and a pressed look), a transparent
+// caption label on top, and a 100 ms timer that notices when the pointer has left.
+//
+// Its enabled state is the widget's own (QWidget::setEnabled); Qt carries it into the
+// caption, which then draws its text in the disabled style.
+class KvoButton : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::uint32_t DefaultBackColor = 16053492;
+
+    // The cursor position in screen pixels; tests hand in one they control.
+    using CursorPosition = std::function<QPoint()>;
+
+    explicit KvoButton(QWidget* parent = nullptr);
+
+    std::uint32_t BackColor() const { return m_backColor; }
+    // Repaints the face, also when the value is unchanged.
+    void setBackColor(std::uint32_t value);
+    std::uint32_t CaptionColor() const { return m_captionColor; }
+    void setCaptionColor(std::uint32_t value);
+    QString Caption() const;
+    // The caption keeps its left and top edge until the next full repaint centres it.
+    void setCaption(const QString& text);
+    // Reading it gives the control a native window of its own.
+    WId hwnd() const { return winId(); }
+
+    // The host has no stored values for the control.
+    void initProperties();
+    void readProperties(const PropertyBag& bag);
+    void writeProperties(PropertyBag& bag) const;
+
+    // The kept image of the face; painting only shows it.
+    const TwipsSurface& surface() const { return m_surface; }
+
+    void setCursorPosition(CursorPosition cursorPosition);
+
+signals:
+    void MouseDown(short& Button, short& Shift, float& X, float& Y);
+    void MouseMove(short& Button, short& Shift, float& X, float& Y);
+    void MouseUp(short& Button, short& Shift, float& X, float& Y);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Source { Face, Caption };
+
+    void handleMouse(const QMouseEvent& event, Source source);
+    void pressStep(MouseArguments arguments);
+    void moveStep(MouseArguments arguments);
+    void releaseStep(MouseArguments arguments);
+    void doubleClickStep(Source source);
+    void setCaptionBold(bool bold);
+    void checkLeave();
+
+    void FullRepaint();
+    void SetRoundRegion(double width, double height, int ellipse);
+    void DrawGradient(std::uint32_t color, double step);
+    void DrawCorners(int n, int wp, int hp, const QColor& color);
+    void DrawNormalFrame();
+    void DrawHoverLook();
+    void drawHoverFace();
+    void DrawPressedLook();
+    void outline(double inset, double farInset, std::uint32_t color);
+
+    double twipsWidth() const;
+    double twipsHeight() const;
+
+    TwipsSurface m_surface;
+    QLabel* m_captions;
+    PreciseTimer* m_timer1;
+    CursorPosition m_cursorPosition;
+    std::uint32_t m_backColor = 0;
+    std::uint32_t m_captionColor = 0;
+    ClickDetector m_click;
+};

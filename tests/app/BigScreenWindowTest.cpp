@@ -1,0 +1,114 @@
+#include "app/BigScreenWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "controls/button/KvoButton.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+TEST(HalfDifferenceTest, RoundsToWholeTwipsThenHalvesTowardZero) {
+    EXPECT_EQ(halfDifference(6705), 3352);
+    EXPECT_EQ(halfDifference(6704), 3352);
+    EXPECT_EQ(halfDifference(2.5), 1);
+    EXPECT_EQ(halfDifference(3.5), 2);
+    EXPECT_EQ(halfDifference(-3), -1);
+}
+
+class BigScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        records.fill(LapTable::NoRecord);
+        window.resize(1920, 1080);
+        window.show();
+    }
+
+    template <typename Control>
+    Control* control(const char* name) const {
+        return window.findChild<Control*>(QLatin1String(name));
+    }
+
+    QString time = QStringLiteral("00:00:00.000");
+    LapTable::Slots records;
+    BigScreenWindow window{{[this] { return time; }, [this] { return records; }}};
+};
+
+struct Placement {
+    QSize window;
+    const char* control;
+    QPoint position;
+};
+
+void PrintTo(const Placement& row, std::ostream* out) {
+    *out << row.control << " in " << row.window.width() << "x" << row.window.height();
+}
+
+class BigScreenPlacementTest : public BigScreenWindowTest,
+                               public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(BigScreenPlacementTest, PlacesEachControlForTheWindowSize) {
+    window.resize(GetParam().window);
+    EXPECT_EQ(control<QWidget>(GetParam().control)->pos(), GetParam().position);
+}
+
+// 1920 x 1080 pixels are 28800 x 16200 twips; 1921 x 1081 make every difference odd.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BigScreenPlacementTest,
+    ::testing::Values(Placement{{1920, 1080}, "Picture1", {223, 347}},
+                      Placement{{1920, 1080}, "Frame1", {643, 807}},
+                      Placement{{1920, 1080}, "Frame2", {1527, 839}},
+                      Placement{{1920, 1080}, "command3", {1831, 1047}},
+                      Placement{{1920, 1080}, "KvoButton1", {1847, 0}},
+                      Placement{{1921, 1081}, "Picture1", {224, 348}},
+                      Placement{{1921, 1081}, "Frame1", {644, 808}},
+                      Placement{{800, 600}, "Picture1", {-336, 107}}));
+
+TEST_F(BigScreenWindowTest, MirrorsTheTimeAndTheSlots) {
+    time = QStringLiteral("01:02:03.456");
+    records[0] = QStringLiteral("00:00:01.000");
+    const QImage before = control<PictureBox>("Picture1")->image();
+    window.MirrorMainWindow();
+    EXPECT_NE(control<PictureBox>("Picture1")->image(), before);
+    EXPECT_EQ(control<Label>("Label2")->text(), "00:00:01.000");
+    EXPECT_EQ(control<Label>("Label20")->text(), "无记录");
+}
+
+TEST_F(BigScreenWindowTest, AClickOnTheTimeCloses) {
+    QTest::mouseClick(control<PictureBox>("Picture1"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BigScreenWindowTest, AClickOnAFrameClosesButNotOnTheLabelsInside) {
+    QTest::mouseClick(control<Label>("Label2"), Qt::LeftButton);
+    QTest::mouseClick(control<Label>("Label22"), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    QTest::mouseClick(control<Frame>("Frame1"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BigScreenWindowTest, TheRecordsButtonTogglesTheRecordsAndTheHelpHidesForGood) {
+    auto* recordsFrame = control<Frame>("Frame1");
+    QTest::mousePress(control<KvoButton>("command3"), Qt::LeftButton);
+    EXPECT_FALSE(recordsFrame->isVisible());
+    QTest::mousePress(control<KvoButton>("command3"), Qt::LeftButton);
+    EXPECT_TRUE(recordsFrame->isVisible());
+
+    QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(control<Frame>("Frame2")->isVisible());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(BigScreenWindowTest, TheTopmostButtonKeepsTheWindowOnTop) {
+    EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QTest::mousePress(control<KvoButton>("KvoButton1"), Qt::LeftButton);
+    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+}  // namespace
