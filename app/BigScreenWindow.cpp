@@ -17,7 +17,8 @@ namespace {
 
 // This window's labels that show records 1 to 10, in slot order.
 constexpr std::array<const char*, LapTable::SlotCount> SlotLabelNames = {
-    "Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "Label14", "Label16", "Label18", "Label20"};
+    "Label2",  "Label4",  "Label6",  "Label8",  "Label10",
+    "Label12", "Label14", "Label16", "Label18", "Label20"};
 
 double twipsOf(int pixels) { return pixelsToTwips(pixels); }
 
@@ -54,7 +55,8 @@ BigScreenWindow::BigScreenWindow(Source source, QWidget* parent)
     connect(command3, &KvoButton::MouseDown, this, &BigScreenWindow::toggleRecords);
     connect(m_form.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,
             m_frame2, &QWidget::hide);
-    for (auto* closer : {m_frame1, m_frame2}) connect(closer, &Frame::clicked, this, &QWidget::close);
+    for (auto* closer : {m_frame1, m_frame2})
+        connect(closer, &Frame::clicked, this, &QWidget::close);
     connect(m_picture1, &PictureBox::clicked, this, &QWidget::close);
 
     // The mirror shows nothing new between two display frames, so its 1 ms timer wakes
@@ -73,7 +75,7 @@ void BigScreenWindow::MirrorMainWindow() {
     }
     const LapTable::Slots records = m_source.slotTexts();
     for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setText(records[index]);
+        m_slotLabels[index]->setCaption(records[index]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/BigScreenWindow.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
+#include "controls/skin/KvoSkin.h"
 #include "platform/DisplayFrame.h"
 #include "platform/KeyState.h"
 #include "platform/Label.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
+    setWindowFlag(Qt::FramelessWindowHint, layout.borderless);
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
     if (layout.centreOnScreen && screen()) {
         move(screen()->availableGeometry().center() - rect().center());
@@ -59,6 +61,14 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
             &MainWindow::ClearRecords);
     connectButtons();
     connectLinks();
+    // The skin's close glyph closes like any other request. This window ends the program
+    // itself once the records are safe, or keeps it open; the skin's own ending is not
+    // needed either way.
+    connect(m_form.control<KvoSkin>(QStringLiteral("skin")), &KvoSkin::TitleEndbutton, this,
+            [this](bool& cancel) {
+                closeProgram(CloseRequest::ByUser);
+                cancel = true;
+            });
 
     // Timer2 polls the keys for the whole life of the program, but a poll can only act
     // after a key moved or a command changed whether Delete may act, so it sleeps in
@@ -108,11 +118,10 @@ BigScreenWindow* MainWindow::bigScreen() const { return m_bigScreen; }
 // Every command runs as soon as a mouse button goes down on its button.
 void MainWindow::connectButtons() {
     const std::array<std::function<void()>, 6> commands = {
-        [this] { StartClock(); },    [this] { StopClock(); },     [this] { RecordLap(); },
-        [this] { ResetClock(); },    [this] { ShowBigScreen(); }, [this] { SaveRecords(); }};
+        [this] { StartClock(); }, [this] { StopClock(); },     [this] { RecordLap(); },
+        [this] { ResetClock(); }, [this] { ShowBigScreen(); }, [this] { SaveRecords(); }};
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {
-        m_buttons[index] =
-            m_form.control<KvoButton>(QStringLiteral("KvoButton%1").arg(index + 1));
+        m_buttons[index] = m_form.control<KvoButton>(QStringLiteral("KvoButton%1").arg(index + 1));
         connect(m_buttons[index], &KvoButton::MouseDown, this, commands[index]);
     }
 }
@@ -149,7 +158,7 @@ void MainWindow::ShowTime() { drawTime(m_clock.timeText()); }
 void MainWindow::drawTime(const QString& text) {
     m_picture1->clear();
     m_picture1->print(text);
-    m_label1->setText(text);
+    m_label1->setCaption(text);
 }
 
 void MainWindow::StartClock() {
@@ -305,11 +314,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showSlots() {
     for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setText(m_laps.slotTexts()[index]);
+        m_slotLabels[index]->setCaption(m_laps.slotTexts()[index]);
     }
 }
 
 void MainWindow::showStatus(const QString& notice) {
-    m_label28->setText(notice);
+    m_label28->setCaption(notice);
     m_label28->show();
 }

@@ -4,8 +4,22 @@
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(true);
     setTextFormat(Qt::PlainText);
+}
+
+void Label::setLayoutGeometry(const QRect& rect) {
+    m_layoutSize = rect.size();
+    setGeometry(rect);
+    fitCaption();
+}
+
+void Label::setCaption(const QString& text) {
+    setText(text);
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (m_layoutSize.isValid()) resize(m_layoutSize.expandedTo(sizeHint()));
 }
 
 void Label::setForeColor(const QColor& color) {

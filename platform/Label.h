@@ -4,8 +4,10 @@
 
 #include "ClickDetector.h"
 
-// A label of the forms toolkit: transparent, text from the top-left corner, wrapped
-// inside its width, and clickable (a press and a release of the left button on it).
+// A label of the forms toolkit: transparent, text from the top-left corner, and
+// clickable (a press and a release of the left button on it). A caption that needs more
+// room than the layout gave grows the label to the right and down: the free fonts that
+// stand in for the layouts' own are wider and taller, and a clipped caption is useless.
 class Label : public QLabel {
     Q_OBJECT
 
@@ -13,6 +15,9 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     void setForeColor(const QColor& color);
+    // The rectangle the layout gives the label: the least it covers.
+    void setLayoutGeometry(const QRect& rect);
+    void setCaption(const QString& text);
 
 signals:
     void clicked();
@@ -22,5 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitCaption();
+
     ClickDetector m_click;
+    QSize m_layoutSize;
 };

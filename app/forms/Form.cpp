@@ -7,6 +7,7 @@
 #include "controls/button/KvoButton.h"
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
+#include "controls/skin/KvoSkin.h"
 #include "platform/Fonts.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -40,6 +41,7 @@ QObject* buildLabel(const ControlLayout& layout, QWidget* container) {
     label->setText(layout.caption);
     if (layout.foreColor) label->setForeColor(colorFromValue(*layout.foreColor));
     placeWithEnabledState(label, layout);
+    label->setLayoutGeometry(label->geometry());
     return label;
 }
 
@@ -73,6 +75,13 @@ QObject* buildKvoButton(const ControlLayout& layout, QWidget* container) {
     return button;
 }
 
+QObject* buildKvoSkin(const ControlLayout& layout, QWidget* container) {
+    auto* skin = new KvoSkin(container);
+    skin->readProperties(PropertyBag(layout.properties));
+    place(skin, layout);
+    return skin;
+}
+
 QObject* buildTimer(const ControlLayout& layout, QWidget* container) {
     auto* timer = new PreciseTimer(container);
     timer->setObjectName(layout.name);
@@ -101,6 +110,8 @@ Form Form::build(const FormLayout& layout, QWidget* window) {
             built = buildCommandButton(control, container);
         } else if (control.kind == QLatin1String("KvoButton")) {
             built = buildKvoButton(control, container);
+        } else if (control.kind == QLatin1String("KvoSkin")) {
+            built = buildKvoSkin(control, container);
         }
         if (!built) qFatal("Unknown control kind %s", qPrintable(control.kind));
         form.m_controls.insert(control.name, built);

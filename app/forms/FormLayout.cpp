@@ -55,6 +55,7 @@ FormLayout readFormLayout(const QString& resourcePath) {
     form.height = stored[QLatin1String("height")].toDouble();
     form.centreOnScreen =
         stored[QLatin1String("startUpPosition")].toString() == QLatin1String("centerScreen");
+    form.borderless = stored[QLatin1String("borderStyle")].toString() == QLatin1String("none");
     for (const QJsonValue control : stored[QLatin1String("controls")].toArray()) {
         form.controls.push_back(readControl(control.toObject()));
     }

@@ -40,6 +40,8 @@ struct FormLayout {
     double width = 0;
     double height = 0;
     bool centreOnScreen = false;
+    // The window has no frame or caption of the window system's.
+    bool borderless = false;
     std::vector<ControlLayout> controls;
 };
 

@@ -2,32 +2,13 @@
 
 #include <QMouseEvent>
 
+#include "platform/MouseCodes.h"
 #include "platform/Twips.h"
-
-namespace {
-
-short buttonCode(Qt::MouseButtons buttons) {
-    short code = 0;
-    if (buttons & Qt::LeftButton) code |= 1;
-    if (buttons & Qt::RightButton) code |= 2;
-    if (buttons & Qt::MiddleButton) code |= 4;
-    return code;
-}
-
-short shiftCode(Qt::KeyboardModifiers modifiers) {
-    short code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= 1;
-    if (modifiers & Qt::ControlModifier) code |= 2;
-    if (modifiers & Qt::AltModifier) code |= 4;
-    return code;
-}
-
-}  // namespace
 
 MouseArguments mouseArguments(const QMouseEvent& event) {
     const Qt::MouseButtons buttons =
         event.type() == QEvent::MouseMove ? event.buttons() : Qt::MouseButtons(event.button());
-    return {buttonCode(buttons), shiftCode(event.modifiers()),
+    return {mouseButtonCode(buttons), shiftCode(event.modifiers()),
             static_cast<float>(event.position().x() * TwipsPerPixel),
             static_cast<float>(event.position().y() * TwipsPerPixel)};
 }

@@ -69,12 +69,28 @@ class Stopwatch:
     def screenshot(self):
         return Screenshot(self.window)
 
-    def keys(self, *names):
-        """Presses and releases each key in turn, with the main window in front."""
-        run("xdotool", "windowactivate", "--sync", self.window)
+    def keys(self, *names, window=None):
+        """Presses and releases each key in turn, with the main window (or the given one)
+        in front."""
+        run("xdotool", "windowactivate", "--sync", window or self.window)
         for name in names:
             run("xdotool", "key", "--delay", "30", name)
             time.sleep(0.05)  # at least one poll of the keys between presses
+
+    def click(self, window, x, y):
+        """A left click at a point of a window, in its own pixels."""
+        run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
+        time.sleep(0.1)
+
+    def screenshot_of(self, window):
+        return Screenshot(window)
+
+    def window_states(self, window):
+        return run("xprop", "-id", window, "_NET_WM_STATE")
+
+    def window_exists(self, window):
+        return subprocess.run(["xdotool", "getwindowname", window],
+                              capture_output=True).returncode == 0
 
     def close_window(self):
         """Asks the window manager to close the main window, as its close button would."""

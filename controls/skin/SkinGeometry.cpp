@@ -1,0 +1,33 @@
+#include "SkinGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Twips.h"
+
+bool inCornerZone(double x, double y, double width, double height) {
+    constexpr double Corner = 100;
+    return x > width - Corner && y > height - Corner;
+}
+
+QRect sizingRect(const QRect& window, double x, double y) {
+    constexpr int MinimumWidth = 200;
+    constexpr int MinimumHeight = 180;
+    return {window.topLeft(), QSize(std::max(twipsToPixels(x), MinimumWidth),
+                                    std::max(twipsToPixels(y), MinimumHeight))};
+}
+
+QRect maximizedBounds(QSize screen, int taskbarHeight) {
+    constexpr int ExtraWidth = 5;
+    return {0, 0, screen.width() + ExtraWidth, screen.height() - taskbarHeight};
+}
+
+int rollUpSteps(double height, double titleHeight) {
+    // The rolled-up window keeps its title bar and a strip of two pixels under it.
+    constexpr double Strip = 30;
+    return static_cast<int>(std::nearbyint(height - titleHeight - Strip));
+}
+
+QRect rollBounds(QPoint topLeft, double width, double height) {
+    return {topLeft, QSize(twipsToPixels(width), twipsToPixels(height))};
+}

@@ -1,0 +1,22 @@
+#include "WindowPlacement.h"
+
+#include <QWidget>
+
+#include "WindowFrameStyles.h"
+
+QRect windowRect(const QWidget* window) { return window->frameGeometry(); }
+
+void placeWindow(QWidget* window, const QRect& bounds) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    window->setGeometry(bounds.marginsRemoved(frame));
+}
+
+void placeWindowOnTop(QWidget* window, const QRect& bounds) {
+    placeWindow(window, bounds);
+    bringToTop(window);
+}
+
+void minimizeWindow(QWidget* window) { window->showMinimized(); }
