@@ -3,8 +3,9 @@
 
 Starts the built program on its own virtual display (Xvfb, 1920 x 1080) several
 times and reports medians of: the time from start to a shown main window, resident
-memory, and the share of one core that the program uses at rest and with the clock
-running (F5). CPU time comes from /proc/<pid>/schedstat (nanoseconds on a core).
+memory, and the share of one core that the program uses at rest, with the clock
+running (F5), and with the clock running and the big screen open. CPU time comes from
+/proc/<pid>/schedstat (nanoseconds on a core).
 
     bench/measure_program.py build/torvane-stopwatch [--runs 5] [--seconds 10]
 """
@@ -18,6 +19,8 @@ import tempfile
 import time
 
 TITLE = "Torvane专业计时器秒表"
+BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
+BIG_SCREEN_BUTTON = (684, 56)  # in the main window
 
 
 def cpu_nanoseconds(pid):
@@ -51,9 +54,9 @@ def start_display():
     return server, f":{number}"
 
 
-def find_window(environment, deadline):
+def find_window(environment, deadline, title=TITLE):
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITLE],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                                env=environment, capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
@@ -78,10 +81,16 @@ def measure_once(executable, seconds):
         time.sleep(0.5)
         running = core_share(program.pid, seconds)
         memory = resident_megabytes(program.pid)
+        subprocess.run(["xdotool", "mousemove", "--window", window, *map(str, BIG_SCREEN_BUTTON),
+                        "click", "1"], env=environment, check=True)
+        find_window(environment, time.monotonic() + 10, BIG_SCREEN_TITLE)
+        time.sleep(0.5)
+        big_screen = core_share(program.pid, seconds)
         program.kill()
         program.wait()
         return {"start to window (ms)": shown * 1000, "resident memory (MB)": memory,
-                "CPU at rest (% of a core)": rest, "CPU running (% of a core)": running}
+                "CPU at rest (% of a core)": rest, "CPU running (% of a core)": running,
+                "CPU with big screen (%)": big_screen}
     finally:
         server.kill()
         server.wait()

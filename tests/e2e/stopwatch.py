@@ -63,8 +63,14 @@ class Stopwatch:
             for window in found:
                 if hex(int(window)) in managed:
                     return window
+            if self.process.poll() is not None:
+                break
             time.sleep(0.05)
-        raise AssertionError(f"no window titled {title} appeared")
+        with open(os.path.join(self.directory, "output.log"), errors="replace") as log:
+            output = log.read()
+        raise AssertionError(f"no window titled {title} was taken on by the window manager "
+                             f"(found: {found}, managed: {managed}, program exit status: "
+                             f"{self.process.poll()}, its output: {output!r})")
 
     def screenshot(self):
         return Screenshot(self.window)
@@ -72,7 +78,12 @@ class Stopwatch:
     def keys(self, *names, window=None):
         """Presses and releases each key in turn, with the main window (or the given one)
         in front."""
-        run("xdotool", "windowactivate", "--sync", window or self.window)
+        target = window or self.window
+        run("xdotool", "windowactivate", "--sync", target)
+        # The window manager marks a window active before the keyboard focus reaches it;
+        # keys typed in between would go nowhere.
+        self.wait_until(lambda: run("xdotool", "getwindowfocus").strip() == target,
+                        what="the keyboard focus")
         for name in names:
             run("xdotool", "key", "--delay", "30", name)
             time.sleep(0.05)  # at least one poll of the keys between presses
