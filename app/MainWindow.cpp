@@ -150,8 +150,10 @@ void MainWindow::catchUpClock() {
 
 QString MainWindow::readTimeText() {
     catchUpClock();
-    return m_label1->text();
+    return timeText();
 }
+
+QString MainWindow::timeText() const { return m_label1->text(); }
 
 void MainWindow::ShowTime() { drawTime(m_clock.timeText()); }
 
@@ -230,8 +232,10 @@ void MainWindow::ShowBigScreen() {
         m_bigScreen->activateWindow();
         return;
     }
-    m_bigScreen = new BigScreenWindow(
-        {[this] { return readTimeText(); }, [this] { return m_laps.slotTexts(); }});
+    // The mirror shows the time as the main window's own frames do; ticking the clock
+    // for it too would draw the main window twice a frame.
+    m_bigScreen =
+        new BigScreenWindow({[this] { return timeText(); }, [this] { return m_laps.slotTexts(); }});
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     m_bigScreen->showMaximized();
 }

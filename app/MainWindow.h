@@ -67,8 +67,9 @@ public:
     // failed and the user chose to keep it, or a close is already under way.
     void closeProgram(CloseRequest request);
 
-    // The current time text, as a tick at this moment would have left it.
-    QString readTimeText();
+    // The time text as the last tick left it, at most a display frame old while the
+    // clock runs: what the screen shows.
+    QString timeText() const;
     const LapTable& laps() const { return m_laps; }
     const Clock& clock() const { return m_clock; }
     BigScreenWindow* bigScreen() const;
@@ -88,6 +89,9 @@ private:
     QString saveFailureText(const RecordFile::SaveOutcome& outcome) const;
     void ClockTick();
     void catchUpClock();
+    // The time text as a tick at this moment would leave it: what a lap or a command
+    // reads.
+    QString readTimeText();
     void ShowTime();
     void drawTime(const QString& text);
     void showSlots();

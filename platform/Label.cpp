@@ -13,13 +13,21 @@ void Label::setLayoutGeometry(const QRect& rect) {
     fitCaption();
 }
 
+// Captions are set on every frame of a running clock, mostly to what they already
+// hold, and a hidden label need not measure its text until it is shown.
 void Label::setCaption(const QString& text) {
+    if (text == this->text()) return;
     setText(text);
-    fitCaption();
+    if (!isHidden()) fitCaption();
 }
 
 void Label::fitCaption() {
     if (m_layoutSize.isValid()) resize(m_layoutSize.expandedTo(sizeHint()));
+}
+
+void Label::showEvent(QShowEvent* event) {
+    fitCaption();
+    QLabel::showEvent(event);
 }
 
 void Label::setForeColor(const QColor& color) {

@@ -3,7 +3,26 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Copies a rectangle of device pixels between two images of the same format and size;
+// a plain copy of lines, since this runs for every character of every frame.
+void copyPixels(const QImage& from, QImage& to, const QRect& area) {
+    const QRect inside = area.intersected(to.rect()).intersected(from.rect());
+    if (inside.isEmpty()) return;
+    const auto bytes = static_cast<std::size_t>(inside.width()) * 4;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + inside.left() * 4, from.constScanLine(y) + inside.left() * 4,
+                    bytes);
+    }
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,54 +38,107 @@ void PictureBox::setPicture(const QImage& picture) {
 void PictureBox::setForeColor(const QColor& color) {
     m_foreColor = color;
     m_glyphs.clear();
+    m_erased.clear();
+    update();
 }
 
 void PictureBox::setPrintFont(const QFont& font) {
     m_font = font;
     m_glyphs.clear();
+    m_erased.clear();
+    update();
 }
 
 void PictureBox::clear() {
-    m_image = m_background;
+    m_erased.insert(m_erased.end(), m_printed.begin(), m_printed.end());
+    m_printed.clear();
     m_position = {};
-    update();
+    // What the clear erased leaves the image unless a print puts the same back first.
+    if (!m_erasedPending && !m_erased.empty()) {
+        m_erasedPending = true;
+        QMetaObject::invokeMethod(this, &PictureBox::showErased, Qt::QueuedConnection);
+    }
 }
 
+// A character printed where the clear erased the same one is already on the image; only
+// the others are drawn, once every kept one is known, since redrawing a place redraws
+// the kept characters that reach into it.
 void PictureBox::print(const QString& text) {
     if (m_image.isNull()) resetImage();
     const QFontMetricsF metrics(m_font);
-    {
-        QPainter painter(&m_image);
-        qreal x = m_position.x();
-        for (const QChar character : text) {
-            painter.drawImage(QPointF(x, m_position.y()), glyph(character));
-            x += metrics.horizontalAdvance(character);
+    std::vector<PrintedCharacter> changed;
+    qreal x = m_position.x();
+    for (const QChar character : text) {
+        const Glyph& shape = glyph(character);
+        const PrintedCharacter printed{character, QRectF(QPointF(x, m_position.y()) + shape.offset,
+                                                         shape.image.deviceIndependentSize())};
+        const auto same = std::find(m_erased.begin(), m_erased.end(), printed);
+        if (same != m_erased.end()) {
+            m_erased.erase(same);
+            m_printed.push_back(printed);
+        } else {
+            changed.push_back(printed);
         }
+        x += metrics.horizontalAdvance(character);
     }
     m_position = {0, m_position.y() + metrics.height()};
-    update();
+    for (const PrintedCharacter& printed : changed) {
+        m_printed.push_back(printed);
+        redraw(printed.area);
+    }
+    showErased();
 }
 
-// One character in the fore colour on a transparent ground, as tall as a line of the
-// font, with its baseline where a printed line puts it.
-const QImage& PictureBox::glyph(QChar character) {
+const QImage& PictureBox::image() {
+    if (!m_erased.empty()) showErased();
+    return m_image;
+}
+
+void PictureBox::showErased() {
+    const std::vector<PrintedCharacter> erased = std::exchange(m_erased, {});
+    for (const PrintedCharacter& gone : erased) redraw(gone.area);
+    m_erasedPending = false;
+}
+
+// Restores the background in an area, draws the printed characters that reach into it,
+// and has it shown.
+void PictureBox::redraw(const QRectF& area) {
+    const QRect pixels = devicePixels(area);
+    copyPixels(m_background, m_image, pixels);
+    const qreal ratio = m_image.devicePixelRatio();
+    const QRectF restored(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    QPainter painter(&m_image);
+    painter.setClipRect(restored);
+    for (const PrintedCharacter& printed : m_printed) {
+        if (printed.area.intersects(restored)) {
+            painter.drawImage(printed.area.topLeft(), glyph(printed.character).image);
+        }
+    }
+    update(restored.toAlignedRect());
+}
+
+// One character in the fore colour on a transparent ground, cut to where it has ink
+// (and a pixel around it for the smoothing), so that printing and showing it touch as
+// few pixels as possible; offset places it from the top-left of its place in the line.
+const PictureBox::Glyph& PictureBox::glyph(QChar character) {
     auto found = m_glyphs.constFind(character);
     if (found != m_glyphs.constEnd()) return *found;
 
     const QFontMetricsF metrics(m_font);
+    const QRectF ink = metrics.boundingRect(character).adjusted(-1, -1, 1, 1);
     const qreal ratio = devicePixelRatioF();
-    const QSizeF size(metrics.horizontalAdvance(character), metrics.height());
-    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
-                       static_cast<int>(std::ceil(size.height() * ratio))),
+    QImage image(QSize(static_cast<int>(std::ceil(ink.width() * ratio)),
+                       static_cast<int>(std::ceil(ink.height() * ratio))),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(m_font);
     painter.setPen(m_foreColor);
-    painter.drawText(QPointF(0, metrics.ascent()), QString(character));
+    painter.drawText(-ink.topLeft(), QString(character));
     painter.end();
-    return *m_glyphs.insert(character, image);
+    const QPointF offset(ink.left(), metrics.ascent() + ink.top());
+    return *m_glyphs.insert(character, Glyph{image, offset});
 }
 
 // A new size or pixel ratio keeps what was printed, as the box's drawing persists.
@@ -95,10 +167,12 @@ void PictureBox::resetImage() {
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), m_image, devicePixels(area));
+}
+
+QRect PictureBox::devicePixels(const QRectF& area) const {
     const qreal ratio = m_image.devicePixelRatio();
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                        area.height() * ratio);
-    painter.drawImage(QRectF(area), m_image, source);
+    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <vector>
 
 #include "ClickDetector.h"
 
@@ -14,8 +15,9 @@
 // position back to the top-left corner.
 //
 // It is redrawn up to once per display frame with a time text, so printing is kept
-// cheap: each character is rendered once and then copied, and the background is a
-// ready image.
+// cheap: each character is rendered once and then copied, clearing restores only where
+// characters were, and only characters that differ from what they replace reach the
+// screen (in a running time, mostly the last digits).
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -33,7 +35,7 @@ public:
     void print(const QString& text);
 
     // What the box shows, in device pixels.
-    const QImage& image() const { return m_image; }
+    const QImage& image();
 
 signals:
     void clicked();
@@ -45,15 +47,34 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const QImage& glyph(QChar character);
+    // A character printed since the last clear, where it was printed (logical pixels).
+    struct PrintedCharacter {
+        QChar character;
+        QRectF area;
+        bool operator==(const PrintedCharacter&) const = default;
+    };
+
+    struct Glyph {
+        QImage image;
+        QPointF offset;
+    };
+
+    const Glyph& glyph(QChar character);
     void resetImage();
+    QRect devicePixels(const QRectF& area) const;
+    void showErased();
+    void redraw(const QRectF& area);
 
     QImage m_picture;
     QImage m_background;
     QImage m_image;
     QColor m_foreColor = Qt::black;
     QFont m_font;
-    QHash<QChar, QImage> m_glyphs;
+    QHash<QChar, Glyph> m_glyphs;
     QPointF m_position;
+    std::vector<PrintedCharacter> m_printed;
+    // Erased by the last clear and not yet printed again in the same place.
+    std::vector<PrintedCharacter> m_erased;
+    bool m_erasedPending = false;
     ClickDetector m_click;
 };

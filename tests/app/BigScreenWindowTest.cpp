@@ -1,11 +1,10 @@
-#include "app/BigScreenWindow.h"
-
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include "app/BigScreenWindow.h"
 #include "controls/button/KvoButton.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -59,16 +58,15 @@ TEST_P(BigScreenPlacementTest, PlacesEachControlForTheWindowSize) {
 }
 
 // 1920 x 1080 pixels are 28800 x 16200 twips; 1921 x 1081 make every difference odd.
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, BigScreenPlacementTest,
-    ::testing::Values(Placement{{1920, 1080}, "Picture1", {223, 347}},
-                      Placement{{1920, 1080}, "Frame1", {643, 807}},
-                      Placement{{1920, 1080}, "Frame2", {1527, 839}},
-                      Placement{{1920, 1080}, "command3", {1831, 1047}},
-                      Placement{{1920, 1080}, "KvoButton1", {1847, 0}},
-                      Placement{{1921, 1081}, "Picture1", {224, 348}},
-                      Placement{{1921, 1081}, "Frame1", {644, 808}},
-                      Placement{{800, 600}, "Picture1", {-336, 107}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, BigScreenPlacementTest,
+                         ::testing::Values(Placement{{1920, 1080}, "Picture1", {223, 347}},
+                                           Placement{{1920, 1080}, "Frame1", {643, 807}},
+                                           Placement{{1920, 1080}, "Frame2", {1527, 839}},
+                                           Placement{{1920, 1080}, "command3", {1831, 1047}},
+                                           Placement{{1920, 1080}, "KvoButton1", {1847, 0}},
+                                           Placement{{1921, 1081}, "Picture1", {224, 348}},
+                                           Placement{{1921, 1081}, "Frame1", {644, 808}},
+                                           Placement{{800, 600}, "Picture1", {-336, 107}}));
 
 TEST_F(BigScreenWindowTest, MirrorsTheTimeAndTheSlots) {
     time = QStringLiteral("01:02:03.456");

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/MainWindow.h"
 #include "app/BigScreenWindow.h"
+#include "app/MainWindow.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "platform/Frame.h"
@@ -331,9 +331,8 @@ TEST_P(MainWindowButtonStateTest, FollowTheCommand) {
     EXPECT_EQ(control<KvoButton>("KvoButton4")->isEnabled(), GetParam().resetEnabled);
     EXPECT_EQ(control<KvoButton>("KvoButton1")->Caption(), GetParam().startCaption);
     EXPECT_EQ(window->clock().Running, GetParam().running);
-    EXPECT_EQ(control<PreciseTimer>("Timer1")->isEnabled(), GetParam().running ||
-                                                                 GetParam().after ==
-                                                                     std::string("load"));
+    EXPECT_EQ(control<PreciseTimer>("Timer1")->isEnabled(),
+              GetParam().running || GetParam().after == std::string("load"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,13 +343,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "开始计时", true},
         ButtonStates{"stop", [](MainWindow& w) { w.StartClock(), w.StopClock(); }, true, false,
                      true, true, "继续", false},
-        ButtonStates{"reset",
-                     [](MainWindow& w) { w.StartClock(), w.StopClock(), w.ResetClock(); }, true,
-                     false, false, true, "开始计时", false},
-        ButtonStates{"stop at rest", [](MainWindow& w) { w.StopClock(); }, true, false, true,
-                     true, "继续", false},
-        ButtonStates{"start again", [](MainWindow& w) { w.StartClock(), w.StopClock(), w.StartClock(); },
-                     false, true, true, false, "继续", true}));
+        ButtonStates{"reset", [](MainWindow& w) { w.StartClock(), w.StopClock(), w.ResetClock(); },
+                     true, false, false, true, "开始计时", false},
+        ButtonStates{"stop at rest", [](MainWindow& w) { w.StopClock(); }, true, false, true, true,
+                     "继续", false},
+        ButtonStates{"start again",
+                     [](MainWindow& w) { w.StartClock(), w.StopClock(), w.StartClock(); }, false,
+                     true, true, false, "继续", true}));
 
 TEST_F(MainWindowTest, ADoubleClickOnTheLapButtonRecordsTwoLaps) {
     open();
@@ -392,14 +391,16 @@ TEST_F(MainWindowTest, TheBigScreenButtonShowsOneWindowAndANewOneAfterItClosed) 
     EXPECT_TRUE(window->bigScreen()->findChild<Frame*>("Frame1")->isVisible());
 }
 
-// The big screen reads the time as a tick at that moment would have left it.
-TEST_F(MainWindowTest, TheBigScreenMirrorsTheRunningTime) {
+TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
     open();
-    window->StartClock();
     window->ShowBigScreen();
-    counter.advanceMilliseconds(1500);
+    auto* bigTime = window->bigScreen()->findChild<PictureBox*>("Picture1");
+    const QImage atRest = bigTime->image();
+    window->StartClock();
+    lapAfter(1500);
     window->bigScreen()->MirrorMainWindow();
-    EXPECT_EQ(text("Label1"), "00:00:01.500");
+    EXPECT_NE(bigTime->image(), atRest);
+    EXPECT_EQ(window->bigScreen()->findChild<Label*>("Label2")->text(), slotText(1));
 }
 
 // Each way the record file can refuse a save, on the real file system.
