@@ -30,6 +30,14 @@ void Label::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
 }
 
+void Label::setBold(bool bold) {
+    if (font().bold() == bold) return;
+    QFont bolder = font();
+    bolder.setBold(bold);
+    setFont(bolder);
+    adjustSize();
+}
+
 void Label::setForeColor(const QColor& color) {
     QPalette colors = palette();
     colors.setColor(QPalette::WindowText, color);

@@ -18,6 +18,8 @@ public:
     // The rectangle the layout gives the label: the least it covers.
     void setLayoutGeometry(const QRect& rect);
     void setCaption(const QString& text);
+    // Bold or regular, sized to its text again.
+    void setBold(bool bold);
 
 signals:
     void clicked();

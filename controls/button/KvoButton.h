@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "MouseArguments.h"
+#include "controls/common/MouseArguments.h"
 #include "platform/ClickDetector.h"
 #include "platform/TwipsSurface.h"
 

@@ -8,11 +8,11 @@
 #include "SkinWindowBehaviour.h"
 #include "controls/common/BandGradient.h"
 #include "controls/common/ColorValue.h"
+#include "controls/common/MouseArguments.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
-#include "platform/MouseCodes.h"
 #include "platform/PreciseTimer.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
@@ -262,9 +262,6 @@ void KvoSkin::resizeEvent(QResizeEvent* event) {
 void KvoSkin::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
     auto effect = static_cast<std::int32_t>(event->dropAction());
-    std::int16_t button = mouseButtonCode(event->buttons());
-    std::int16_t shift = shiftCode(event->modifiers());
-    auto x = static_cast<float>(event->position().x() * TwipsPerPixel);
-    auto y = static_cast<float>(event->position().y() * TwipsPerPixel);
-    emit OLEDragDrop(dropped, effect, button, shift, x, y);
+    MouseArguments arguments = dropArguments(*event);
+    emit OLEDragDrop(dropped, effect, arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }

@@ -5,9 +5,9 @@
 
 #include "KvoSkin.h"
 #include "SkinGeometry.h"
+#include "controls/common/MouseArguments.h"
 #include "controls/common/WindowStyleChange.h"
 #include "platform/Label.h"
-#include "platform/MouseCodes.h"
 #include "platform/PreciseTimer.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ScreenArea.h"
@@ -26,33 +26,8 @@ using MouseEventSignal = void (KvoSkin::*)(std::int16_t&, std::int16_t&, float&,
 // Raises one of the skin's mouse events with the event's button, modifier keys and
 // position in twips; a move names the buttons held, a press or release its button.
 void raise(KvoSkin& skin, MouseEventSignal signal, const QMouseEvent* event) {
-    std::int16_t button = mouseButtonCode(
-        event->type() == QEvent::MouseMove ? event->buttons() : Qt::MouseButtons(event->button()));
-    std::int16_t shift = shiftCode(event->modifiers());
-    auto x = static_cast<float>(event->position().x() * TwipsPerPixel);
-    auto y = static_cast<float>(event->position().y() * TwipsPerPixel);
-    (skin.*signal)(button, shift, x, y);
-}
-
-// The event as a mouse press, move, release or double-click, or null for any other.
-QMouseEvent* asMouseEvent(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return static_cast<QMouseEvent*>(event);
-        default:
-            return nullptr;
-    }
-}
-
-void setBold(Label* glyph, bool bold) {
-    if (glyph->font().bold() == bold) return;
-    QFont font = glyph->font();
-    font.setBold(bold);
-    glyph->setFont(font);
-    glyph->adjustSize();
+    MouseArguments arguments = mouseArguments(*event);
+    (skin.*signal)(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }
 
 }  // namespace
@@ -236,7 +211,7 @@ void SkinWindowBehaviour::titlePressed(QWidget* pressed, QMouseEvent* event) {
 
 // Shows glyph index in bold and the others regular; -1 leaves all of them regular.
 void SkinWindowBehaviour::markGlyph(int index) {
-    for (int glyph = 0; glyph < 3; ++glyph) setBold(m_skin.SysButton(glyph), glyph == index);
+    for (int glyph = 0; glyph < 3; ++glyph) m_skin.SysButton(glyph)->setBold(glyph == index);
 }
 
 void SkinWindowBehaviour::closeClicked() {

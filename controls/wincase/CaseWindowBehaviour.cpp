@@ -7,9 +7,9 @@
 #include "CaseGeometry.h"
 #include "CaseWindowStyle.h"
 #include "KvoWinCase.h"
+#include "controls/common/MouseArguments.h"
 #include "platform/ChildWindowDrag.h"
 #include "platform/Label.h"
-#include "platform/MouseCodes.h"
 #include "platform/Twips.h"
 #include "platform/WindowDrag.h"
 #include "platform/WindowParent.h"
@@ -18,27 +18,6 @@ namespace {
 
 constexpr int RollButton = 0;
 constexpr int CloseButton = 1;
-
-// The event as a mouse press, move, release or double-click, or null for any other.
-QMouseEvent* asMouseEvent(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            return static_cast<QMouseEvent*>(event);
-        default:
-            return nullptr;
-    }
-}
-
-void setBold(Label* button, bool bold) {
-    if (button->font().bold() == bold) return;
-    QFont font = button->font();
-    font.setBold(bold);
-    button->setFont(font);
-    button->adjustSize();
-}
 
 }  // namespace
 
@@ -56,18 +35,8 @@ void CaseWindowBehaviour::setEventProcessing(std::function<void()> processEvents
     m_processEvents = std::move(processEvents);
 }
 
-CaseWindowBehaviour::MouseArguments CaseWindowBehaviour::argumentsOf(const QMouseEvent& event) {
-    // A move names the buttons held, a press or release the button that changed.
-    const Qt::MouseButtons buttons =
-        event.type() == QEvent::MouseMove ? event.buttons() : Qt::MouseButtons(event.button());
-    return {mouseButtonCode(buttons), shiftCode(event.modifiers()),
-            static_cast<float>(event.position().x() * TwipsPerPixel),
-            static_cast<float>(event.position().y() * TwipsPerPixel)};
-}
-
-CaseWindowBehaviour::MouseArguments CaseWindowBehaviour::raise(MouseSignal signal,
-                                                               MouseArguments arguments) {
-    (m_case.*signal)(arguments.button, arguments.shift, arguments.x, arguments.y);
+MouseArguments CaseWindowBehaviour::raise(MouseSignal signal, MouseArguments arguments) {
+    (m_case.*signal)(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
     return arguments;
 }
 
@@ -110,7 +79,7 @@ bool CaseWindowBehaviour::surfaceEvent(QMouseEvent* mouse) {
 // The caption runs the title strip's handlers, with fixed arguments in place of its own.
 bool CaseWindowBehaviour::titleEvent(QWidget* source, QMouseEvent* mouse) {
     const MouseArguments arguments =
-        source == m_case.Captions() ? MouseArguments{1, 0, 0, 0} : argumentsOf(*mouse);
+        source == m_case.Captions() ? MouseArguments{1, 0, 0, 0} : mouseArguments(*mouse);
     switch (mouse->type()) {
         case QEvent::MouseButtonPress:
             m_titleClick.press(*mouse);
@@ -148,17 +117,17 @@ bool CaseWindowBehaviour::minexitEvent(int index, QMouseEvent* mouse) {
 
 void CaseWindowBehaviour::surfacePressed(const QMouseEvent& event) {
     if (showsSizingArrow()) Sizing = true;
-    raise(&KvoWinCase::MouseDown, argumentsOf(event));
+    raise(&KvoWinCase::MouseDown, mouseArguments(event));
 }
 
 void CaseWindowBehaviour::surfaceMoved(const QMouseEvent& event) {
-    MouseArguments arguments = argumentsOf(event);
-    followSizing(arguments.x, arguments.y);
+    MouseArguments arguments = mouseArguments(event);
+    followSizing(arguments.X, arguments.Y);
     markButton(-1);
     // The corner test reads the position as the host's handlers left it.
     arguments = raise(&KvoWinCase::MouseMove, arguments);
     const bool rolledUp = m_case.Minexit(RollButton)->text() == KvoWinCase::RolledUpGlyph;
-    if (inSizingCorner(arguments.x, arguments.y, m_case.Width(), m_case.Height()) &&
+    if (inSizingCorner(arguments.X, arguments.Y, m_case.Width(), m_case.Height()) &&
         m_case.ChangeSize() && !rolledUp) {
         m_case.setCursor(Qt::SizeFDiagCursor);
     }
@@ -169,7 +138,7 @@ void CaseWindowBehaviour::surfaceReleased(const QMouseEvent& event) {
     m_case.setWidth(sizeAfterResize(m_case.Width()));
     m_case.setHeight(sizeAfterResize(m_case.Height()));
     Sizing = false;
-    raise(&KvoWinCase::MouseUp, argumentsOf(event));
+    raise(&KvoWinCase::MouseUp, mouseArguments(event));
 }
 
 void CaseWindowBehaviour::titlePressed(QWidget* pressed, const QMouseEvent& event,
@@ -191,7 +160,7 @@ void CaseWindowBehaviour::titlePressed(QWidget* pressed, const QMouseEvent& even
 }
 
 void CaseWindowBehaviour::titleMoved(MouseArguments arguments) {
-    followSizing(arguments.x, arguments.y);
+    followSizing(arguments.X, arguments.Y);
     markButton(-1);
     raise(&KvoWinCase::TitleMouseMove, arguments);
 }
@@ -218,7 +187,7 @@ bool CaseWindowBehaviour::showsSizingArrow() const {
 
 // Shows title button index in bold and the other regular; -1 leaves both regular.
 void CaseWindowBehaviour::markButton(int index) {
-    for (int button = 0; button < 2; ++button) setBold(m_case.Minexit(button), button == index);
+    for (int button = 0; button < 2; ++button) m_case.Minexit(button)->setBold(button == index);
 }
 
 void CaseWindowBehaviour::RollToggle() {

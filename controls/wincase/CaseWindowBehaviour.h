@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/common/MouseArguments.h"
 #include "platform/ClickDetector.h"
 
 class KvoWinCase;
@@ -48,16 +49,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The arguments of a raised mouse event, which the host's handlers may change.
-    struct MouseArguments {
-        std::int16_t button = 0;
-        std::int16_t shift = 0;
-        float x = 0;
-        float y = 0;
-    };
     using MouseSignal = void (KvoWinCase::*)(std::int16_t&, std::int16_t&, float&, float&);
 
-    static MouseArguments argumentsOf(const QMouseEvent& event);
+    // Raises a mouse event; gives back its arguments as the host's handlers left them.
     MouseArguments raise(MouseSignal signal, MouseArguments arguments);
 
     bool surfaceEvent(QMouseEvent* mouse);

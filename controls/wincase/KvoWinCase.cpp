@@ -8,10 +8,10 @@
 #include "CaseWindowBehaviour.h"
 #include "controls/common/BandGradient.h"
 #include "controls/common/ColorValue.h"
+#include "controls/common/MouseArguments.h"
 #include "controls/common/PropertyBag.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
-#include "platform/MouseCodes.h"
 #include "platform/Twips.h"
 
 namespace {
@@ -264,9 +264,6 @@ void KvoWinCase::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedA
 void KvoWinCase::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
     auto effect = static_cast<std::int32_t>(event->dropAction());
-    std::int16_t button = mouseButtonCode(event->buttons());
-    std::int16_t shift = shiftCode(event->modifiers());
-    auto x = static_cast<float>(event->position().x() * TwipsPerPixel);
-    auto y = static_cast<float>(event->position().y() * TwipsPerPixel);
-    emit OLEDragDrop(dropped, effect, button, shift, x, y);
+    MouseArguments arguments = dropArguments(*event);
+    emit OLEDragDrop(dropped, effect, arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }
