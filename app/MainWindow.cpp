@@ -294,7 +294,12 @@ void MainWindow::OpenLink(const QUrl& address) {
 }
 
 void MainWindow::closeProgram(CloseRequest request) {
-    if (m_closing) return;
+    // A second close while the user decides whether to keep the program: the save has
+    // just failed and cannot be done again, so only a signal or the session's end acts.
+    if (m_closing) {
+        if (request == CloseRequest::Unattended) m_endProgram();
+        return;
+    }
     m_closing = true;
     const RecordFile::SaveOutcome outcome = saveTable();
     if (outcome.status == RecordFile::SaveStatus::Failed) {

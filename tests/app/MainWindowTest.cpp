@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
     open();
     for (int lap = 0; lap < 3; ++lap) window->RecordLap();
     window->close();
-    window->closeProgram(MainWindow::CloseRequest::Unattended);
+    window->close();
     EXPECT_EQ(fakeAppender.appends.size(), 1u);
     EXPECT_EQ(ends, 1);
 }
@@ -258,6 +258,21 @@ TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
     window->close();
     EXPECT_EQ(messageBoxes.shown.size(), 2u);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgram) {
+    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    open();
+    window->RecordLap();
+    messageBoxes.answer = false;
+    messageBoxes.whileAsking = [this] {
+        window->closeProgram(MainWindow::CloseRequest::ByUser);
+        EXPECT_EQ(ends, 0);
+        window->closeProgram(MainWindow::CloseRequest::Unattended);
+    };
+    window->close();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(messageBoxes.shown.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ASignalThatCannotSaveStillEndsWithoutAsking) {

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -74,11 +75,13 @@ public:
     }
     bool ask(const QString& text, const QString& caption) override {
         shown.push_back({text, caption, MessageIcon::None});
+        if (whileAsking) whileAsking();
         return answer;
     }
 
     std::vector<ShownMessage> shown;
-    bool answer = true;  // what the user answers to a question
+    bool answer = true;                 // what the user answers to a question
+    std::function<void()> whileAsking;  // what happens while a question is open
 };
 
 class FakeWebBrowser final : public WebBrowser {
