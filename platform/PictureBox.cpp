@@ -35,18 +35,18 @@ void PictureBox::setPicture(const QImage& picture) {
     resetImage();
 }
 
+// Text already printed keeps its look; what is printed from now on, even the same
+// character in the same place, is drawn anew.
 void PictureBox::setForeColor(const QColor& color) {
     m_foreColor = color;
     m_glyphs.clear();
-    m_erased.clear();
-    update();
+    ++m_look;
 }
 
 void PictureBox::setPrintFont(const QFont& font) {
     m_font = font;
     m_glyphs.clear();
-    m_erased.clear();
-    update();
+    ++m_look;
 }
 
 void PictureBox::clear() {
@@ -70,8 +70,9 @@ void PictureBox::print(const QString& text) {
     qreal x = m_position.x();
     for (const QChar character : text) {
         const Glyph& shape = glyph(character);
-        const PrintedCharacter printed{character, QRectF(QPointF(x, m_position.y()) + shape.offset,
-                                                         shape.image.deviceIndependentSize())};
+        const PrintedCharacter printed{
+            character, m_look,
+            QRectF(QPointF(x, m_position.y()) + shape.offset, shape.image.deviceIndependentSize())};
         const auto same = std::find(m_erased.begin(), m_erased.end(), printed);
         if (same != m_erased.end()) {
             m_erased.erase(same);

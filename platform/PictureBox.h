@@ -50,6 +50,7 @@ private:
     // A character printed since the last clear, where it was printed (logical pixels).
     struct PrintedCharacter {
         QChar character;
+        int look = 0;
         QRectF area;
         bool operator==(const PrintedCharacter&) const = default;
     };
@@ -76,5 +77,7 @@ private:
     // Erased by the last clear and not yet printed again in the same place.
     std::vector<PrintedCharacter> m_erased;
     bool m_erasedPending = false;
+    // Counts changes of colour or font, which make a character look different.
+    int m_look = 0;
     ClickDetector m_click;
 };

@@ -57,6 +57,16 @@ TEST_F(PictureBoxTest, ClearingRestoresTheBackgroundPicture) {
     EXPECT_EQ(box.image(), empty);
 }
 
+TEST_F(PictureBoxTest, ANewColourDrawsEvenTheSameCharacterAnew) {
+    box.print(QStringLiteral("1"));
+    box.setForeColor(Qt::blue);
+    box.clear();
+    box.print(QStringLiteral("1"));
+    reference.setForeColor(Qt::blue);
+    reference.print(QStringLiteral("1"));
+    EXPECT_EQ(box.image(), reference.image());
+}
+
 TEST_F(PictureBoxTest, EachPrintStartsANewLine) {
     box.print(QStringLiteral("1"));
     box.print(QStringLiteral("2"));
