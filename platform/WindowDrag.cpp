@@ -6,14 +6,19 @@
 #include <QWindow>
 
 void WindowDrag::start(QWidget* pressed, const QPointF& pressPosition) {
-    new WindowDrag(pressed, pressPosition);
+    new WindowDrag(pressed->window(), pressed, pressPosition, Stage::Armed);
 }
 
-WindowDrag::WindowDrag(QWidget* pressed, const QPointF& pressPosition)
+void WindowDrag::startInContainer(QWidget* child, QWidget* pressed, const QPointF& pressPosition) {
+    new WindowDrag(child, pressed, pressPosition, Stage::Following);
+}
+
+WindowDrag::WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPosition, Stage stage)
     : QObject(pressed),
-      m_window(pressed->window()),
+      m_window(moved),
       m_pressPosition(pressPosition),
-      m_windowStart(m_window->pos()) {
+      m_windowStart(moved->pos()),
+      m_stage(stage) {
     pressed->installEventFilter(this);
 }
 
@@ -25,6 +30,7 @@ void WindowDrag::finish(QObject* watched) {
 bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
+            // Screen positions, since the pressed widget moves along with the window.
             const auto* move = static_cast<QMouseEvent*>(event);
             const QPointF travelled = move->globalPosition() - m_pressPosition;
             if (m_stage == Stage::Armed) {

@@ -5,19 +5,27 @@
 
 class QWidget;
 
-// Moves a top-level window with the mouse, from a press on one of its widgets until
-// the button is released. Once the mouse has moved past the drag distance, the window
+// Moves a window with the mouse, from a press on one of its widgets until the button
+// is released.
+//
+// A top-level window: once the mouse has moved past the drag distance, the window
 // system's own move takes over where it offers one; where it refuses, the window follows
 // the mouse moves that the pressed widget gets. Waiting for the first real move keeps
 // double-clicks on the widget intact: a window manager that moves the window holds the
 // pointer until the release and would swallow the second click.
+//
+// A child window inside its container follows the mouse's travel from the first move,
+// as the window system moves a child window by its caption, and may leave the
+// container's visible area.
 class WindowDrag : public QObject {
     Q_OBJECT
 
 public:
-    // Arms a drag of the pressed widget's window; the press was at the given screen
-    // position. Returns at once: the move goes on while events are handled.
+    // Arms a drag of the pressed widget's top-level window; the press was at the given
+    // screen position. Returns at once: the move goes on while events are handled.
     static void start(QWidget* pressed, const QPointF& pressPosition);
+    // Starts moving a child window inside its container, the same way.
+    static void startInContainer(QWidget* child, QWidget* pressed, const QPointF& pressPosition);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,11 +33,11 @@ protected:
 private:
     enum class Stage { Armed, Following };
 
-    WindowDrag(QWidget* pressed, const QPointF& pressPosition);
+    WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPosition, Stage stage);
     void finish(QObject* watched);
 
     QWidget* m_window;
     QPointF m_pressPosition;
     QPoint m_windowStart;
-    Stage m_stage = Stage::Armed;
+    Stage m_stage;
 };

@@ -8,7 +8,6 @@
 #include "CaseWindowStyle.h"
 #include "KvoWinCase.h"
 #include "controls/common/MouseArguments.h"
-#include "platform/ChildWindowDrag.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "platform/WindowDrag.h"
@@ -147,7 +146,7 @@ void CaseWindowBehaviour::titlePressed(QWidget* pressed, const QMouseEvent& even
         if (m_case.isWindow()) {
             WindowDrag::start(pressed, event.globalPosition());
         } else {
-            ChildWindowDrag::start(&m_case, pressed, event.globalPosition());
+            WindowDrag::startInContainer(&m_case, pressed, event.globalPosition());
         }
     }
     // A press on the title strip repaints the case by growing it a little and back.
