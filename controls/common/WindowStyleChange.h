@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/WindowFrameStyles.h"
+#include "platform/WindowStateStyles.h"
 
 class QWidget;
 
 enum class StyleChange { Remove, Add };
 
-// Removes frame styles from a window or adds them, lets the change take effect at once
-// and brings the window to the top. Returns the styles the window had before.
+// Removes styles from a window or adds them, lets the change take effect at once and
+// brings the window to the top (a window of the desktop also becomes the active one).
+// Returns the styles the window had before.
 FrameStyles ChangeWindowStyle(QWidget* window, FrameStyles bits, StyleChange change);
+StateStyles ChangeWindowStyle(QWidget* window, StateStyles bits, StyleChange change);

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "CaseGeometry.h"
-#include "CaseWindowStyle.h"
 #include "KvoWinCase.h"
 #include "controls/common/MouseArguments.h"
+#include "controls/common/WindowStyleChange.h"
 #include "platform/Label.h"
 #include "platform/Twips.h"
 #include "platform/WindowDrag.h"
