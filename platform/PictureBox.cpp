@@ -5,24 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
-namespace {
-
-// Copies a rectangle of device pixels between two images of the same format and size;
-// a plain copy of lines, since this runs for every character of every frame.
-void copyPixels(const QImage& from, QImage& to, const QRect& area) {
-    const QRect inside = area.intersected(to.rect()).intersected(from.rect());
-    if (inside.isEmpty()) return;
-    const auto bytes = static_cast<std::size_t>(inside.width()) * 4;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        std::memcpy(to.scanLine(y) + inside.left() * 4, from.constScanLine(y) + inside.left() * 4,
-                    bytes);
-    }
-}
-
-}  // namespace
+#include "platform/ImagePixels.h"
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,14 +65,15 @@ void PictureBox::print(const QString& text) {
         } else {
             changed.push_back(printed);
         }
-        x += metrics.horizontalAdvance(character);
+        x += shape.advance;
     }
     m_position = {0, m_position.y() + metrics.height()};
+    std::vector<QRectF> areas;
     for (const PrintedCharacter& printed : changed) {
         m_printed.push_back(printed);
-        redraw(printed.area);
+        areas.push_back(printed.area);
     }
-    showErased();
+    redrawChanged(std::move(areas));
 }
 
 const QImage& PictureBox::image() {
@@ -96,26 +82,47 @@ const QImage& PictureBox::image() {
 }
 
 void PictureBox::showErased() {
-    const std::vector<PrintedCharacter> erased = std::exchange(m_erased, {});
-    for (const PrintedCharacter& gone : erased) redraw(gone.area);
+    redrawChanged({});
     m_erasedPending = false;
 }
 
-// Restores the background in an area, draws the printed characters that reach into it,
-// and has it shown.
-void PictureBox::redraw(const QRectF& area) {
+// Redraws the areas of new characters and of erased ones, each place once: a new digit
+// mostly covers the one it replaces. What changed is shown as one rectangle, since a
+// region of several would make the painter clip line by line and hand the copy to helper
+// threads, which costs more than the few more pixels copied.
+void PictureBox::redrawChanged(std::vector<QRectF> areas) {
+    for (const PrintedCharacter& gone : std::exchange(m_erased, {})) areas.push_back(gone.area);
+    std::vector<QRectF> places;
+    for (QRectF area : areas) {
+        for (auto place = places.begin(); place != places.end();) {
+            if (place->intersects(area)) {
+                area |= *place;
+                place = places.erase(place);
+            } else {
+                ++place;
+            }
+        }
+        places.push_back(area);
+    }
+    QRect shown;
+    for (const QRectF& place : places) shown |= redraw(place);
+    if (!shown.isEmpty()) update(shown);
+}
+
+// Restores the background in an area and draws the printed characters that reach into
+// it; gives the area redrawn, in logical pixels.
+QRect PictureBox::redraw(const QRectF& area) {
     const QRect pixels = devicePixels(area);
     copyPixels(m_background, m_image, pixels);
     const qreal ratio = m_image.devicePixelRatio();
     const QRectF restored(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
-    QPainter painter(&m_image);
-    painter.setClipRect(restored);
     for (const PrintedCharacter& printed : m_printed) {
         if (printed.area.intersects(restored)) {
-            painter.drawImage(printed.area.topLeft(), glyph(printed.character).image);
+            blendOver(glyph(printed.character).image, m_image,
+                      (printed.area.topLeft() * ratio).toPoint(), pixels);
         }
     }
-    update(restored.toAlignedRect());
+    return restored.toAlignedRect();
 }
 
 // One character in the fore colour on a transparent ground, cut to where it has ink
@@ -139,7 +146,7 @@ const PictureBox::Glyph& PictureBox::glyph(QChar character) {
     painter.drawText(-ink.topLeft(), QString(character));
     painter.end();
     const QPointF offset(ink.left(), metrics.ascent() + ink.top());
-    return *m_glyphs.insert(character, Glyph{image, offset});
+    return *m_glyphs.insert(character, Glyph{image, offset, metrics.horizontalAdvance(character)});
 }
 
 // A new size or pixel ratio keeps what was printed, as the box's drawing persists.

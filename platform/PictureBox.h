@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -58,13 +60,15 @@ private:
     struct Glyph {
         QImage image;
         QPointF offset;
+        qreal advance = 0;
     };
 
     const Glyph& glyph(QChar character);
     void resetImage();
     QRect devicePixels(const QRectF& area) const;
     void showErased();
-    void redraw(const QRectF& area);
+    void redrawChanged(std::vector<QRectF> areas);
+    QRect redraw(const QRectF& area);
 
     QImage m_picture;
     QImage m_background;
