@@ -7,8 +7,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/ImagePixels.h"
-
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_font = font();
@@ -16,8 +14,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QImage& picture) {
     m_picture = picture;
-    m_image = QImage();
-    resetImage();
+    resetBackground();
 }
 
 // Text already printed keeps its look; what is printed from now on, even the same
@@ -38,96 +35,78 @@ void PictureBox::clear() {
     m_erased.insert(m_erased.end(), m_printed.begin(), m_printed.end());
     m_printed.clear();
     m_position = {};
-    // What the clear erased leaves the image unless a print puts the same back first.
+    // What the clear erased leaves the screen unless a print puts the same back first.
     if (!m_erasedPending && !m_erased.empty()) {
         m_erasedPending = true;
         QMetaObject::invokeMethod(this, &PictureBox::showErased, Qt::QueuedConnection);
     }
 }
 
-// A character printed where the clear erased the same one is already on the image; only
-// the others are drawn, once every kept one is known, since redrawing a place redraws
-// the kept characters that reach into it.
+// A character printed where the clear erased the same one is already on the screen;
+// only the places of the others are painted again.
 void PictureBox::print(const QString& text) {
-    if (m_image.isNull()) resetImage();
+    if (m_background.isNull()) resetBackground();
     const QFontMetricsF metrics(m_font);
-    std::vector<PrintedCharacter> changed;
+    std::vector<QRectF> changed;
     qreal x = m_position.x();
     for (const QChar character : text) {
         const Glyph& shape = glyph(character);
-        const PrintedCharacter printed{
+        PrintedCharacter printed{
             character, m_look,
-            QRectF(QPointF(x, m_position.y()) + shape.offset, shape.image.deviceIndependentSize())};
-        const auto same = std::find(m_erased.begin(), m_erased.end(), printed);
+            QRectF(QPointF(x, m_position.y()) + shape.offset, shape.image.deviceIndependentSize()),
+            shape.image};
+        const auto same =
+            std::find_if(m_erased.begin(), m_erased.end(),
+                         [&printed](const PrintedCharacter& gone) { return gone.sameAs(printed); });
         if (same != m_erased.end()) {
             m_erased.erase(same);
-            m_printed.push_back(printed);
         } else {
-            changed.push_back(printed);
+            changed.push_back(printed.area);
         }
+        m_printed.push_back(std::move(printed));
         x += shape.advance;
     }
     m_position = {0, m_position.y() + metrics.height()};
-    std::vector<QRectF> areas;
-    for (const PrintedCharacter& printed : changed) {
-        m_printed.push_back(printed);
-        areas.push_back(printed.area);
-    }
-    redrawChanged(std::move(areas));
+    showChanged(std::move(changed));
 }
 
-const QImage& PictureBox::image() {
-    if (!m_erased.empty()) showErased();
-    return m_image;
+QImage PictureBox::image() const {
+    if (m_background.isNull()) return {};
+    QImage shown = m_background.copy();
+    QPainter painter(&shown);
+    draw(painter, rect());
+    return shown;
 }
 
 void PictureBox::showErased() {
-    redrawChanged({});
+    showChanged({});
     m_erasedPending = false;
 }
 
-// Redraws the areas of new characters and of erased ones, each place once: a new digit
-// mostly covers the one it replaces. What changed is shown as one rectangle, since a
-// region of several would make the painter clip line by line and hand the copy to helper
-// threads, which costs more than the few more pixels copied.
-void PictureBox::redrawChanged(std::vector<QRectF> areas) {
+// The places of new characters and of erased ones are painted again as one rectangle:
+// a region of several would make the painter clip line by line and hand the copy to
+// helper threads, which costs more than the few more pixels copied.
+void PictureBox::showChanged(std::vector<QRectF> areas) {
     for (const PrintedCharacter& gone : std::exchange(m_erased, {})) areas.push_back(gone.area);
-    std::vector<QRectF> places;
-    for (QRectF area : areas) {
-        for (auto place = places.begin(); place != places.end();) {
-            if (place->intersects(area)) {
-                area |= *place;
-                place = places.erase(place);
-            } else {
-                ++place;
-            }
-        }
-        places.push_back(area);
-    }
-    QRect shown;
-    for (const QRectF& place : places) shown |= redraw(place);
-    if (!shown.isEmpty()) update(shown);
+    QRectF shown;
+    for (const QRectF& area : areas) shown |= area;
+    if (!shown.isEmpty()) update(shown.toAlignedRect());
 }
 
-// Restores the background in an area and draws the printed characters that reach into
-// it; gives the area redrawn, in logical pixels.
-QRect PictureBox::redraw(const QRectF& area) {
-    const QRect pixels = devicePixels(area);
-    copyPixels(m_background, m_image, pixels);
-    const qreal ratio = m_image.devicePixelRatio();
-    const QRectF restored(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+// The background and the printed characters that reach into an area (logical pixels).
+void PictureBox::draw(QPainter& painter, const QRect& area) const {
+    const qreal ratio = m_background.devicePixelRatio();
+    const QRect pixels =
+        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+    painter.drawImage(area.topLeft(), m_background, pixels);
     for (const PrintedCharacter& printed : m_printed) {
-        if (printed.area.intersects(restored)) {
-            blendOver(glyph(printed.character).image, m_image,
-                      (printed.area.topLeft() * ratio).toPoint(), pixels);
-        }
+        if (printed.area.intersects(area)) painter.drawImage(printed.area.topLeft(), printed.image);
     }
-    return restored.toAlignedRect();
 }
 
 // One character in the fore colour on a transparent ground, cut to where it has ink
-// (and a pixel around it for the smoothing), so that printing and showing it touch as
-// few pixels as possible; offset places it from the top-left of its place in the line.
+// (and a pixel around it for the smoothing), so that painting it touches as few pixels
+// as possible; offset places it from the top-left of its place in the line.
 const PictureBox::Glyph& PictureBox::glyph(QChar character) {
     auto found = m_glyphs.constFind(character);
     if (found != m_glyphs.constEnd()) return *found;
@@ -150,7 +129,7 @@ const PictureBox::Glyph& PictureBox::glyph(QChar character) {
 }
 
 // A new size or pixel ratio keeps what was printed, as the box's drawing persists.
-void PictureBox::resetImage() {
+void PictureBox::resetBackground() {
     const qreal ratio = devicePixelRatioF();
     QImage background(size() * ratio, QImage::Format_RGB32);
     background.setDevicePixelRatio(ratio);
@@ -161,31 +140,19 @@ void PictureBox::resetImage() {
         // a logical pixel.
         painter.drawImage(QPoint(0, 0), m_picture);
     }
-    QImage image = background;
-    if (!m_image.isNull()) {
-        QPainter painter(&image);
-        painter.drawImage(QPoint(0, 0), m_image);
-    }
     if (!qFuzzyCompare(ratio, m_background.devicePixelRatio())) m_glyphs.clear();
     m_background = background;
-    m_image = image;
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), m_image, devicePixels(area));
-}
-
-QRect PictureBox::devicePixels(const QRectF& area) const {
-    const qreal ratio = m_image.devicePixelRatio();
-    return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+    draw(painter, event->rect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_image.size() != size() * devicePixelRatioF()) resetImage();
+    if (m_background.size() != size() * devicePixelRatioF()) resetBackground();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -12,14 +12,17 @@
 
 #include "ClickDetector.h"
 
-// A picture box whose drawing persists: text is printed into a kept image, and painting
-// only shows that image. Clearing restores the background picture and moves the drawing
-// position back to the top-left corner.
+class QPainter;
+
+// A picture box whose drawing persists: what is printed stays until the box is cleared,
+// and clearing restores the background picture and moves the drawing position back to
+// the top-left corner.
 //
 // It is redrawn up to once per display frame with a time text, so printing is kept
-// cheap: each character is rendered once and then copied, clearing restores only where
-// characters were, and only characters that differ from what they replace reach the
-// screen (in a running time, mostly the last digits).
+// cheap: each character is rendered once, printing only notes which characters stand
+// where, and only the places of characters that differ from what they replace are
+// painted again (in a running time, mostly the last digits), straight from the
+// background and the rendered characters.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -37,7 +40,7 @@ public:
     void print(const QString& text);
 
     // What the box shows, in device pixels.
-    const QImage& image();
+    QImage image() const;
 
 signals:
     void clicked();
@@ -49,30 +52,32 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // A character printed since the last clear, where it was printed (logical pixels).
-    struct PrintedCharacter {
-        QChar character;
-        int look = 0;
-        QRectF area;
-        bool operator==(const PrintedCharacter&) const = default;
-    };
-
     struct Glyph {
         QImage image;
         QPointF offset;
         qreal advance = 0;
     };
 
+    // A character printed since the last clear, where it was printed (logical pixels),
+    // and how it looks: a later colour or font leaves it as it was printed.
+    struct PrintedCharacter {
+        QChar character;
+        int look = 0;
+        QRectF area;
+        QImage image;
+        bool sameAs(const PrintedCharacter& other) const {
+            return character == other.character && look == other.look && area == other.area;
+        }
+    };
+
     const Glyph& glyph(QChar character);
-    void resetImage();
-    QRect devicePixels(const QRectF& area) const;
+    void resetBackground();
+    void draw(QPainter& painter, const QRect& area) const;
+    void showChanged(std::vector<QRectF> areas);
     void showErased();
-    void redrawChanged(std::vector<QRectF> areas);
-    QRect redraw(const QRectF& area);
 
     QImage m_picture;
     QImage m_background;
-    QImage m_image;
     QColor m_foreColor = Qt::black;
     QFont m_font;
     QHash<QChar, Glyph> m_glyphs;

@@ -1,18 +1,24 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+#include <cstdint>
 
 // A 1 ms-precise timer that keeps the enabled state and the requested interval its
 // handler was written for, while its owner may thin out the real wake-ups: a timer put
 // to sleep delivers nothing (its owner knows a tick would change nothing), and a cadence
 // slower than the interval serves ticks that are only seen once per display frame. Both
 // save wake-ups, never state: the enabled state reads back exactly as it was set.
+//
+// Timers that wake at the same real interval share one wake-up of the program, and are
+// served in the order they were made: two windows that draw once per display frame wake
+// the program once a frame, not twice at different moments, and a window that shows what
+// an older window computes sees that frame's result.
 class PreciseTimer : public QObject {
     Q_OBJECT
 
 public:
     explicit PreciseTimer(QObject* parent = nullptr);
+    ~PreciseTimer() override;
 
     void setInterval(int milliseconds);
     int interval() const { return m_interval; }
@@ -26,7 +32,10 @@ public:
     bool isAwake() const { return m_awake; }
 
     // Whether the timer really wakes the program now.
-    bool isWaking() const { return m_timer.isActive(); }
+    bool isWaking() const { return m_wakeInterval > 0; }
+
+    // The order in which timers of one wake-up are served.
+    std::uint64_t serial() const { return m_serial; }
 
 signals:
     void timeout();
@@ -34,9 +43,11 @@ signals:
 private:
     void apply();
 
-    QTimer m_timer;
     int m_interval = 0;
     int m_cadence = 0;
     bool m_enabled = false;
     bool m_awake = true;
+    // The real interval of the wake-up this timer is served by; 0 while it is served by none.
+    int m_wakeInterval = 0;
+    std::uint64_t m_serial;
 };

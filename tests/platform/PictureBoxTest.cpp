@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+#include <utility>
 
 #include "platform/PictureBox.h"
 
@@ -75,6 +80,59 @@ TEST_F(PictureBoxTest, EachPrintStartsANewLine) {
     box.clear();
     box.print(QStringLiteral("1"));
     EXPECT_EQ(box.image(), reference.image());
+}
+
+// Collects what a widget paints.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region |= static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Only the places of changed characters are painted again, yet every pixel that
+// changed is among them (also where a character went away), and painting shows exactly
+// the box's image.
+TEST_F(PictureBoxTest, RepaintsEveryChangedPixelAndNotTheUnchangedCharacters) {
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const std::pair<QString, QString> changes[] = {
+        {QStringLiteral("00:00:00.999"), QStringLiteral("00:00:01.000")},
+        {QStringLiteral("00:00:01.000"), QStringLiteral("00:00:01.")},
+    };
+    for (const auto& [from, to] : changes) {
+        box.clear();
+        box.print(from);
+        QTest::qWait(50);
+        const QImage before = box.image();
+
+        PaintedRegion painted(&box);
+        box.clear();
+        box.print(to);
+        QElapsedTimer waited;
+        waited.start();
+        while (painted.region.isEmpty() && waited.elapsed() < 2000) QTest::qWait(10);
+        const QImage after = box.image();
+
+        ASSERT_NE(before, after) << to.toStdString();
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ASSERT_TRUE(painted.region.contains(QPoint(x, y)))
+                        << to.toStdString() << " at " << x << "," << y;
+                }
+            }
+        }
+        // The leading "00:00:0" stayed as it was.
+        EXPECT_LT(painted.region.boundingRect().width(), box.width() / 2) << to.toStdString();
+        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), after)
+            << to.toStdString();
+    }
 }
 
 }  // namespace
