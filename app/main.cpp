@@ -19,6 +19,10 @@ int main(int argc, char* argv[]) {
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // The clock wakes the program once per display frame; Qt's own event loop serves a
+    // wake-up with less work than the GLib loop it uses by default, and the program
+    // needs nothing from GLib.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(MainWindow::Title);
     QIcon icon;

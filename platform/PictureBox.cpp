@@ -9,7 +9,7 @@
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_font = font();
+    setPrintFont(font());
 }
 
 void PictureBox::setPicture(const QImage& picture) {
@@ -27,6 +27,7 @@ void PictureBox::setForeColor(const QColor& color) {
 
 void PictureBox::setPrintFont(const QFont& font) {
     m_font = font;
+    m_lineHeight = QFontMetricsF(font).height();
     m_glyphs.clear();
     ++m_look;
 }
@@ -46,7 +47,6 @@ void PictureBox::clear() {
 // only the places of the others are painted again.
 void PictureBox::print(const QString& text) {
     if (m_background.isNull()) resetBackground();
-    const QFontMetricsF metrics(m_font);
     std::vector<QRectF> changed;
     qreal x = m_position.x();
     for (const QChar character : text) {
@@ -66,7 +66,7 @@ void PictureBox::print(const QString& text) {
         m_printed.push_back(std::move(printed));
         x += shape.advance;
     }
-    m_position = {0, m_position.y() + metrics.height()};
+    m_position = {0, m_position.y() + m_lineHeight};
     showChanged(std::move(changed));
 }
 
@@ -95,10 +95,15 @@ void PictureBox::showChanged(std::vector<QRectF> areas) {
 
 // The background and the printed characters that reach into an area (logical pixels).
 void PictureBox::draw(QPainter& painter, const QRect& area) const {
-    const qreal ratio = m_background.devicePixelRatio();
-    const QRect pixels =
-        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
-    painter.drawImage(area.topLeft(), m_background, pixels);
+    if (m_picture.isNull()) {
+        // Filling writes the pixels without reading a copy of the same colour.
+        painter.fillRect(area, palette().color(backgroundRole()));
+    } else {
+        const qreal ratio = m_background.devicePixelRatio();
+        const QRect pixels =
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+        painter.drawImage(area.topLeft(), m_background, pixels);
+    }
     for (const PrintedCharacter& printed : m_printed) {
         if (printed.area.intersects(area)) painter.drawImage(printed.area.topLeft(), printed.image);
     }

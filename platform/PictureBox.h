@@ -80,6 +80,7 @@ private:
     QImage m_background;
     QColor m_foreColor = Qt::black;
     QFont m_font;
+    qreal m_lineHeight = 0;
     QHash<QChar, Glyph> m_glyphs;
     QPointF m_position;
     std::vector<PrintedCharacter> m_printed;
