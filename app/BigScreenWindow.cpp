@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/button/KvoButton.h"
+#include "platform/CoveredWindow.h"
 #include "platform/DisplayFrame.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
@@ -39,6 +40,7 @@ BigScreenWindow::BigScreenWindow(Source source, QWidget* parent)
     setWindowTitle(layout.caption);
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
     m_form = Form::build(layout, this);
+    pauseDrawingWhileCovered(this);
     m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
     m_picture1 = m_form.control<PictureBox>(QStringLiteral("Picture1"));
     m_frame1 = m_form.control<Frame>(QStringLiteral("Frame1"));

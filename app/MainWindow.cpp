@@ -8,6 +8,7 @@
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "controls/skin/KvoSkin.h"
+#include "platform/CoveredWindow.h"
 #include "platform/DisplayFrame.h"
 #include "platform/KeyState.h"
 #include "platform/Label.h"
@@ -49,6 +50,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         move(screen()->availableGeometry().center() - rect().center());
     }
     m_form = Form::build(layout, this);
+    // Behind the maximised big screen the running time would be drawn for nobody.
+    pauseDrawingWhileCovered(this);
     m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
     m_picture1 = m_form.control<PictureBox>(QStringLiteral("Picture1"));
     m_label1 = m_form.control<Label>(QStringLiteral("Label1"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures the running stopwatch as a user's machine would see it.
 
-Starts the built program on its own virtual display (Xvfb, 1920 x 1080) several
+Starts the built program on its own virtual display (Xvfb, 1920 x 1080, with the
+openbox window manager, so that the big screen is maximised as on a desktop) several
 times and reports medians of: the time from start to a shown main window, resident
 memory, and the share of one core that the program uses at rest, with the clock
 running (F5), and with the clock running and the big screen open. CPU time comes from
@@ -51,7 +52,9 @@ def start_display():
     os.close(writer)
     with os.fdopen(reader) as display:
         number = display.readline().strip()
-    return server, f":{number}"
+    manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=f":{number}"),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return server, manager, f":{number}"
 
 
 def find_window(environment, deadline, title=TITLE):
@@ -65,7 +68,7 @@ def find_window(environment, deadline, title=TITLE):
 
 
 def measure_once(executable, seconds):
-    server, display = start_display()
+    server, manager, display = start_display()
     directory = tempfile.mkdtemp(prefix="torvane-measure-")
     copy = shutil.copy2(executable, directory)
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
@@ -92,8 +95,9 @@ def measure_once(executable, seconds):
                 "CPU at rest (% of a core)": rest, "CPU running (% of a core)": running,
                 "CPU with big screen (%)": big_screen}
     finally:
-        server.kill()
-        server.wait()
+        for process in (manager, server):
+            process.kill()
+            process.wait()
         shutil.rmtree(directory, ignore_errors=True)
 
 
