@@ -23,6 +23,10 @@ int main(int argc, char* argv[]) {
     // wake-up with less work than the GLib loop it uses by default, and the program
     // needs nothing from GLib.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // Through shared memory, each frame waits for the X server to confirm the last one
+    // before drawing the same place again, a round trip that wakes two threads; sending
+    // the few changed pixels with the request costs less.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(MainWindow::Title);
     QIcon icon;

@@ -9,6 +9,12 @@ running (F5), and with the clock running and the big screen open. CPU time comes
 /proc/<pid>/schedstat (nanoseconds on a core).
 
     bench/measure_program.py build/torvane-stopwatch [--runs 5] [--seconds 10]
+        [--gauge build/bench/wakeup_gauge]
+
+With --gauge, each run also measures an empty window woken once per display frame, the
+least any program that draws per frame pays on this machine at that moment; the shares
+are then also given as multiples of it, which moves far less than the shares themselves
+on a shared virtual machine.
 """
 
 import argparse
@@ -101,13 +107,39 @@ def measure_once(executable, seconds):
         shutil.rmtree(directory, ignore_errors=True)
 
 
+def measure_gauge(executable, seconds):
+    server, manager, display = start_display()
+    environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    try:
+        gauge = subprocess.Popen([executable], env=environment, stderr=subprocess.DEVNULL)
+        find_window(environment, time.monotonic() + 20, "wakeup-gauge")
+        time.sleep(1)
+        share = core_share(gauge.pid, seconds)
+        gauge.kill()
+        gauge.wait()
+        return share
+    finally:
+        for process in (manager, server):
+            process.kill()
+            process.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("executable")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--gauge", help="the wake-up gauge executable")
     arguments = parser.parse_args()
-    runs = [measure_once(arguments.executable, arguments.seconds) for _ in range(arguments.runs)]
+    runs = []
+    for _ in range(arguments.runs):
+        run = measure_once(arguments.executable, arguments.seconds)
+        if arguments.gauge:
+            gauge = measure_gauge(arguments.gauge, arguments.seconds)
+            run["wake-up gauge (%)"] = gauge
+            run["running / gauge"] = run["CPU running (% of a core)"] / gauge
+            run["big screen / gauge"] = run["CPU with big screen (%)"] / gauge
+        runs.append(run)
     for name in runs[0]:
         values = [run[name] for run in runs]
         print(f"{name:28} median {statistics.median(values):8.2f}   "
