@@ -58,8 +58,17 @@ def start_display():
     os.close(writer)
     with os.fdopen(reader) as display:
         number = display.readline().strip()
-    manager = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=f":{number}"),
+    environment = dict(os.environ, DISPLAY=f":{number}")
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Windows shown before the window manager has claimed the screen may never appear.
+    deadline = time.monotonic() + 30
+    while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                            env=environment, capture_output=True,
+                                            text=True).stdout:
+        if time.monotonic() > deadline:
+            raise RuntimeError("the window manager did not start")
+        time.sleep(0.05)
     return server, manager, f":{number}"
 
 
@@ -70,7 +79,7 @@ def find_window(environment, deadline, title=TITLE):
         if found:
             return found[0]
         time.sleep(0.005)
-    raise RuntimeError("the main window did not appear")
+    raise RuntimeError(f"no window \"{title}\" appeared")
 
 
 def measure_once(executable, seconds):
