@@ -120,9 +120,9 @@ def measure_gauge(executable, seconds):
     server, manager, display = start_display()
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
     try:
+        # Its timer runs from the start; whether its empty window is up yet matters not.
         gauge = subprocess.Popen([executable], env=environment, stderr=subprocess.DEVNULL)
-        find_window(environment, time.monotonic() + 20, "wakeup-gauge")
-        time.sleep(1)
+        time.sleep(1.5)
         share = core_share(gauge.pid, seconds)
         gauge.kill()
         gauge.wait()
