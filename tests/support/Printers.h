@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <ostream>
 
 // Test failures show Qt strings as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
 }

@@ -3,10 +3,7 @@
 #include "controls/common/BandGradient.h"
 #include "controls/wincase/CaseLook.h"
 #include "platform/TwipsSurface.h"
-
-inline void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
+#include "tests/support/Printers.h"
 
 namespace {
 
