@@ -71,8 +71,7 @@ BigScreenWindow::BigScreenWindow(Source source, QWidget* parent)
 void BigScreenWindow::MirrorMainWindow() {
     const QString text = m_source.timeText();
     if (text != m_shownTime) {
-        m_picture1->clear();
-        m_picture1->print(text);
+        m_picture1->clearAndPrint(text);
         m_shownTime = text;
     }
     const LapTable::Slots records = m_source.slotTexts();

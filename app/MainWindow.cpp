@@ -156,20 +156,19 @@ QString MainWindow::readTimeText() {
     return timeText();
 }
 
-QString MainWindow::timeText() const { return m_label1->text(); }
+QString MainWindow::timeText() const { return m_label1->caption(); }
 
 void MainWindow::ShowTime() { drawTime(m_clock.timeText()); }
 
 void MainWindow::drawTime(const QString& text) {
-    m_picture1->clear();
-    m_picture1->print(text);
+    m_picture1->clearAndPrint(text);
     m_label1->setCaption(text);
 }
 
 void MainWindow::StartClock() {
     catchUpClock();
     m_clock.Running = true;
-    if (m_label1->text() == AtRest) {
+    if (m_label1->caption() == AtRest) {
         m_clock.ZeroClock();
     } else {
         m_clock.RebaseCounter();

@@ -1,6 +1,7 @@
 #include "Label.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -13,12 +14,16 @@ void Label::setLayoutGeometry(const QRect& rect) {
     fitCaption();
 }
 
-// Captions are set on every frame of a running clock, mostly to what they already
-// hold, and a hidden label need not measure its text until it is shown.
+// Captions are set on every frame of a running clock, mostly to what they already hold.
 void Label::setCaption(const QString& text) {
+    if (isHidden()) {
+        m_hiddenCaption = text;
+        return;
+    }
+    m_hiddenCaption.reset();
     if (text == this->text()) return;
     setText(text);
-    if (!isHidden()) fitCaption();
+    fitCaption();
 }
 
 void Label::fitCaption() {
@@ -26,6 +31,7 @@ void Label::fitCaption() {
 }
 
 void Label::showEvent(QShowEvent* event) {
+    if (m_hiddenCaption) setText(*std::exchange(m_hiddenCaption, std::nullopt));
     fitCaption();
     QLabel::showEvent(event);
 }

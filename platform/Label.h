@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 #include "ClickDetector.h"
 
@@ -17,7 +18,11 @@ public:
     void setForeColor(const QColor& color);
     // The rectangle the layout gives the label: the least it covers.
     void setLayoutGeometry(const QRect& rect);
+    // A hidden label keeps a new caption until it is shown: the clock's hidden label
+    // takes the time every frame, and QLabel measures and announces each new text.
     void setCaption(const QString& text);
+    // What the label shows, or will show once shown.
+    QString caption() const { return m_hiddenCaption.value_or(text()); }
     // Bold or regular, sized to its text again.
     void setBold(bool bold);
 
@@ -34,4 +39,5 @@ private:
 
     ClickDetector m_click;
     QSize m_layoutSize;
+    std::optional<QString> m_hiddenCaption;
 };

@@ -33,14 +33,23 @@ void PictureBox::setPrintFont(const QFont& font) {
 }
 
 void PictureBox::clear() {
-    m_erased.insert(m_erased.end(), m_printed.begin(), m_printed.end());
-    m_printed.clear();
-    m_position = {};
+    erase();
     // What the clear erased leaves the screen unless a print puts the same back first.
     if (!m_erasedPending && !m_erased.empty()) {
         m_erasedPending = true;
         QMetaObject::invokeMethod(this, &PictureBox::showErased, Qt::QueuedConnection);
     }
+}
+
+void PictureBox::clearAndPrint(const QString& text) {
+    erase();
+    print(text);
+}
+
+void PictureBox::erase() {
+    m_erased.insert(m_erased.end(), m_printed.begin(), m_printed.end());
+    m_printed.clear();
+    m_position = {};
 }
 
 // A character printed where the clear erased the same one is already on the screen;

@@ -38,6 +38,9 @@ public:
     void clear();
     // Prints the text at the drawing position and moves that position to the next line.
     void print(const QString& text);
+    // clear() and then print(), shown as one change: a box redrawn every frame this way
+    // asks for no second round of the event loop to show what the clear alone erased.
+    void clearAndPrint(const QString& text);
 
     // What the box shows, in device pixels.
     QImage image() const;
@@ -71,6 +74,7 @@ private:
     };
 
     const Glyph& glyph(QChar character);
+    void erase();
     void resetBackground();
     void draw(QPainter& painter, const QRect& area) const;
     void showChanged(std::vector<QRectF> areas);

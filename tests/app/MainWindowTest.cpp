@@ -50,7 +50,7 @@ protected:
     Control* control(const char* name) const {
         return window->findChild<Control*>(QLatin1String(name));
     }
-    QString text(const char* label) const { return control<Label>(label)->text(); }
+    QString text(const char* label) const { return control<Label>(label)->caption(); }
     QString slotText(int slot) const {
         return text(SlotLabels[static_cast<std::size_t>(slot - 1)]);
     }

@@ -97,41 +97,51 @@ protected:
 
 // Only the places of changed characters are painted again, yet every pixel that
 // changed is among them (also where a character went away), and painting shows exactly
-// the box's image.
+// the box's image; whether the box is cleared and printed in two steps or in one.
 TEST_F(PictureBoxTest, RepaintsEveryChangedPixelAndNotTheUnchangedCharacters) {
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    const std::pair<QString, QString> changes[] = {
-        {QStringLiteral("00:00:00.999"), QStringLiteral("00:00:01.000")},
-        {QStringLiteral("00:00:01.000"), QStringLiteral("00:00:01.")},
+    struct Change {
+        QString from;
+        QString to;
+        bool inOneStep;
     };
-    for (const auto& [from, to] : changes) {
-        box.clear();
-        box.print(from);
+    const Change changes[] = {
+        {QStringLiteral("00:00:00.999"), QStringLiteral("00:00:01.000"), false},
+        {QStringLiteral("00:00:01.000"), QStringLiteral("00:00:01."), false},
+        {QStringLiteral("00:00:00.999"), QStringLiteral("00:00:01.000"), true},
+        {QStringLiteral("00:00:01.000"), QStringLiteral("00:00:01."), true},
+    };
+    for (const auto& [from, to, inOneStep] : changes) {
+        const std::string name = to.toStdString() + (inOneStep ? " in one step" : " in two");
+        box.clearAndPrint(from);
         QTest::qWait(50);
         const QImage before = box.image();
 
         PaintedRegion painted(&box);
-        box.clear();
-        box.print(to);
+        if (inOneStep) {
+            box.clearAndPrint(to);
+        } else {
+            box.clear();
+            box.print(to);
+        }
         QElapsedTimer waited;
         waited.start();
         while (painted.region.isEmpty() && waited.elapsed() < 2000) QTest::qWait(10);
         const QImage after = box.image();
 
-        ASSERT_NE(before, after) << to.toStdString();
+        ASSERT_NE(before, after) << name;
         for (int y = 0; y < after.height(); ++y) {
             for (int x = 0; x < after.width(); ++x) {
                 if (before.pixel(x, y) != after.pixel(x, y)) {
                     ASSERT_TRUE(painted.region.contains(QPoint(x, y)))
-                        << to.toStdString() << " at " << x << "," << y;
+                        << name << " at " << x << "," << y;
                 }
             }
         }
         // The leading "00:00:0" stayed as it was.
-        EXPECT_LT(painted.region.boundingRect().width(), box.width() / 2) << to.toStdString();
-        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), after)
-            << to.toStdString();
+        EXPECT_LT(painted.region.boundingRect().width(), box.width() / 2) << name;
+        EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), after) << name;
     }
 }
 
