@@ -14,7 +14,9 @@ running (F5), and with the clock running and the big screen open. CPU time comes
 With --gauge, each run also measures an empty window woken once per display frame, the
 least any program that draws per frame pays on this machine at that moment; the shares
 are then also given as multiples of it, which moves far less than the shares themselves
-on a shared virtual machine.
+on a shared virtual machine. The same gauge woken every millisecond (a bare 1 ms timer)
+gives the shares scaled to the machine as it was when the budgets were set, when such
+a timer cost 6 % of a core.
 """
 
 import argparse
@@ -28,6 +30,9 @@ import time
 TITLE = "Torvane专业计时器秒表"
 BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
 BIG_SCREEN_BUTTON = (684, 56)  # in the main window
+# What a bare 1 ms Qt timer cost on this machine when our CPU budgets were set (% of a
+# core); the scaled shares are those the program would show at that cost of a wake-up.
+REFERENCE_BARE_TIMER = 6.0
 
 
 def cpu_nanoseconds(pid):
@@ -116,12 +121,13 @@ def measure_once(executable, seconds):
         shutil.rmtree(directory, ignore_errors=True)
 
 
-def measure_gauge(executable, seconds):
+def measure_gauge(executable, seconds, interval=None):
     server, manager, display = start_display()
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    command = [executable] + ([str(interval)] if interval else [])
     try:
         # Its timer runs from the start; whether its empty window is up yet matters not.
-        gauge = subprocess.Popen([executable], env=environment, stderr=subprocess.DEVNULL)
+        gauge = subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL)
         time.sleep(1.5)
         share = core_share(gauge.pid, seconds)
         gauge.kill()
@@ -148,6 +154,11 @@ def main():
             run["wake-up gauge (%)"] = gauge
             run["running / gauge"] = run["CPU running (% of a core)"] / gauge
             run["big screen / gauge"] = run["CPU with big screen (%)"] / gauge
+            bare = measure_gauge(arguments.gauge, arguments.seconds, interval=1)
+            run["bare 1 ms timer (%)"] = bare
+            scale = REFERENCE_BARE_TIMER / bare
+            run["running, scaled (%)"] = run["CPU running (% of a core)"] * scale
+            run["big screen, scaled (%)"] = run["CPU with big screen (%)"] * scale
         runs.append(run)
     for name in runs[0]:
         values = [run[name] for run in runs]
