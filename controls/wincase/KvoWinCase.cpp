@@ -147,11 +147,6 @@ void KvoWinCase::setCaption(const QString& caption) {
 
 bool KvoWinCase::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
-void KvoWinCase::setEnabled(bool enabled) {
-    QWidget::setEnabled(enabled);
-    m_captions->setEnabled(enabled);
-}
-
 // Inside its container the case is drawn into the native window of the container's
 // window; popped out it has a window of its own.
 quintptr KvoWinCase::hwnd() const { return effectiveWinId(); }

@@ -68,10 +68,9 @@ public:
     void setCaptionColor(std::uint32_t colour);
     QString Caption() const;
     void setCaption(const QString& caption);
-    // The case's own enabled state, whatever its container's.
+    // The case's own enabled state, whatever its container's. QWidget::setEnabled sets
+    // it, and the caption, a child of the case, shows greyed with it.
     bool Enabled() const;
-    // Also enables or disables the caption, which shows greyed while disabled.
-    void setEnabled(bool enabled);
     quintptr hwnd() const;
     bool MinButton() const;
     void setMinButton(bool visible);
