@@ -15,13 +15,24 @@ void TwipsSurface::resize(QSize pixels, qreal devicePixelRatio) {
 
 void TwipsSurface::clear(const QColor& color) { m_image.fill(color); }
 
-// Fills the pixels from (left, top) to (right, bottom), both corners included.
+// Fills the pixels from (left, top) to (right, bottom), both corners included. The bands
+// and frames of a control are hundreds of such runs, written straight into the image: a
+// painter opened for each would cost far more than the pixels.
 void TwipsSurface::fillPixels(int left, int top, int right, int bottom, const QColor& color) {
     if (m_image.isNull()) return;
-    QPainter painter(&m_image);
-    painter.fillRect(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                           QPoint(std::max(left, right), std::max(top, bottom))),
-                     color);
+    const qreal ratio = m_image.devicePixelRatio();
+    // The device pixels that the logical ones cover, as the painter's aliased fill takes them.
+    const QRect device =
+        QRect(QPoint(qRound(std::min(left, right) * ratio), qRound(std::min(top, bottom) * ratio)),
+              QPoint(qRound((std::max(left, right) + 1) * ratio) - 1,
+                     qRound((std::max(top, bottom) + 1) * ratio) - 1)) &
+        m_image.rect();
+    if (device.isEmpty()) return;
+    const QRgb value = qPremultiply(color.rgba());
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill(row + device.left(), row + device.right() + 1, value);
+    }
 }
 
 void TwipsSurface::line(double x1, double y1, double x2, double y2, const QColor& color) {

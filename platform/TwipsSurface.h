@@ -7,7 +7,8 @@
 // The retained drawing image of a user control: everything is drawn into a kept image
 // in twips (15 to a logical pixel, rounded to the nearest pixel, an exact half to the
 // even one), and the control's widget only shows that image. Lines and outlines are one
-// pixel wide with both ends included; drawing off the surface is clipped.
+// pixel wide with both ends included; drawing off the surface is clipped, and what is drawn
+// replaces the pixels it covers (the toolkit's colours are opaque).
 class TwipsSurface {
 public:
     // A new size in logical pixels keeps nothing of what was drawn.

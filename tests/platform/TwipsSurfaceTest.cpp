@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "platform/TwipsSurface.h"
 
 namespace {
@@ -53,6 +55,29 @@ TEST_F(TwipsSurfaceTest, PixelsOffTheSurfaceAreNotDrawn) {
     EXPECT_EQ(surface.pixel(0, 0), Red);
     EXPECT_EQ(surface.pixel(0, 3), White);
     EXPECT_EQ(surface.pixel(9, 0), White);
+}
+
+// On a screen with more device pixels to a logical one, an outline covers the same
+// device pixels as the painter's fill of the same logical rectangles does.
+TEST(TwipsSurfaceScaleTest, AnOutlineCoversWhatThePainterWouldFillAtEveryPixelRatio) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        TwipsSurface scaled;
+        scaled.resize(QSize(10, 6), ratio);
+        scaled.clear(White);
+        scaled.outline(15, 15, 120, 60, Red);
+
+        QImage expected(QSize(10, 6) * ratio, QImage::Format_ARGB32_Premultiplied);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(White);
+        QPainter painter(&expected);
+        for (const QRect& edge :
+             {QRect(QPoint(1, 1), QPoint(8, 1)), QRect(QPoint(1, 4), QPoint(8, 4)),
+              QRect(QPoint(1, 1), QPoint(1, 4)), QRect(QPoint(8, 1), QPoint(8, 4))}) {
+            painter.fillRect(edge, Red);
+        }
+        painter.end();
+        EXPECT_EQ(scaled.image(), expected) << "ratio " << ratio;
+    }
 }
 
 }  // namespace
