@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
-#include <functional>
 
 #include "platform/CoveredWindow.h"
 
 namespace {
-
-bool waitFor(const std::function<bool()>& condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > 5000) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class CountsPaints : public QWidget {
 public:
@@ -45,15 +33,17 @@ TEST(CoveredWindowX11Test, AWindowBehindAnotherStopsDrawingAndDrawsAgainWhenUnco
     QWidget cover(nullptr, Qt::FramelessWindowHint);
     cover.setGeometry(QGuiApplication::primaryScreen()->geometry());
     cover.show();
-    ASSERT_TRUE(waitFor([&] { return !window.updatesEnabled(); })) << "still drawing when covered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.updatesEnabled(); }))
+        << "still drawing when covered";
     const int paintsWhileCovered = window.paints;
     window.update();
     QTest::qWait(100);
     EXPECT_EQ(window.paints, paintsWhileCovered);
 
     cover.hide();
-    ASSERT_TRUE(waitFor([&] { return window.updatesEnabled(); })) << "not drawing when uncovered";
-    EXPECT_TRUE(waitFor([&] { return window.paints > paintsWhileCovered; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.updatesEnabled(); }))
+        << "not drawing when uncovered";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.paints > paintsWhileCovered; }))
         << "not drawn anew when uncovered";
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
@@ -125,9 +124,8 @@ TEST_F(PictureBoxTest, RepaintsEveryChangedPixelAndNotTheUnchangedCharacters) {
             box.clear();
             box.print(to);
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (painted.region.isEmpty() && waited.elapsed() < 2000) QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([&painted] { return !painted.region.isEmpty(); }, 2000))
+            << name << " was not repainted";
         const QImage after = box.image();
 
         ASSERT_NE(before, after) << name;
