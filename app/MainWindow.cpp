@@ -15,8 +15,10 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PictureBox.h"
 #include "platform/PreciseTimer.h"
+#include "platform/RecordFileLocation.h"
 #include "platform/Twips.h"
 #include "platform/WebBrowser.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 
@@ -40,14 +42,14 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       m_browser(services.browser),
       m_endProgram(services.endProgram),
       m_clock(services.counter),
-      m_recordFile(services.appender, services.localClock, services.programDirectory) {
+      m_recordFile(services.appender, services.localClock, services.recordFile) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     setWindowFlag(Qt::FramelessWindowHint, layout.borderless);
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
     if (layout.centreOnScreen && screen()) {
-        move(screen()->availableGeometry().center() - rect().center());
+        move(centredPosition(size(), screen()->availableGeometry()));
     }
     m_form = Form::build(layout, this);
     // Behind the maximised big screen the running time would be drawn for nobody.
@@ -63,6 +65,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_form.control<Label>(QStringLiteral("Label21")), &Label::clicked, this,
             &MainWindow::ClearRecords);
     connectButtons();
+    m_buttons[SaveButton]->setToolTip(QStringLiteral("记录保存在：%1").arg(m_recordFile.path()));
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
     // itself once the records are safe, or keeps it open; the skin's own ending is not
@@ -256,9 +259,7 @@ void MainWindow::ClearRecords() {
 
 void MainWindow::SaveRecords() {
     const RecordFile::SaveOutcome outcome = saveTable();
-    if (outcome.status == RecordFile::SaveStatus::Failed) {
-        m_messageBoxes.show(saveFailureText(outcome), Title, MessageIcon::Error);
-    }
+    if (outcome.status == RecordFile::SaveStatus::Failed) offerAnotherFile(outcome, false);
 }
 
 // Appends the table and shows the outcome in the status label; a failure is left to
@@ -273,8 +274,34 @@ RecordFile::SaveOutcome MainWindow::saveTable() {
     return outcome;
 }
 
-QString MainWindow::saveFailureText(const RecordFile::SaveOutcome& outcome) const {
-    return QStringLiteral("无法保存记录到文件“%1”：%2。").arg(m_recordFile.path(), outcome.reason);
+// Tells the user why the block could not be saved and offers to put that same block in
+// another file, as often as the user tries; the table stays as it is whatever happens.
+MainWindow::Rescue MainWindow::offerAnotherFile(RecordFile::SaveOutcome outcome, bool closing) {
+    const QString anotherFile = QStringLiteral("保存到其他文件…");
+    const QStringList choices =
+        closing ? QStringList{anotherFile, QStringLiteral("不保存，退出"), QStringLiteral("取消")}
+                : QStringList{anotherFile, QStringLiteral("取消")};
+    const QString question = closing ? QStringLiteral(
+                                           "要把这些记录保存到其他文件吗？选择“取消”"
+                                           "可回到软件，记录仍在表中。")
+                                     : QStringLiteral("要把这些记录保存到其他文件吗？");
+    for (;;) {
+        const QString problem =
+            QStringLiteral("无法保存记录到文件“%1”：%2。").arg(outcome.path, outcome.reason);
+        const int choice = m_messageBoxes.choose(problem + QStringLiteral("\n\n") + question, Title,
+                                                 MessageIcon::Error, choices);
+        if (closing && choice == 1) return Rescue::Dropped;
+        if (choice != 0) return Rescue::Kept;
+        const QString path = m_messageBoxes.chooseFileToSave(
+            QStringLiteral("把记录保存到其他文件"),
+            documentsDirectory() + QLatin1Char('/') + RecordFileName);
+        if (path.isEmpty()) return Rescue::Kept;
+        outcome = m_recordFile.saveBlockTo(path, outcome.block);
+        if (outcome.status == RecordFile::SaveStatus::Saved) {
+            showStatus(RecordFile::SavedNotice);
+            return Rescue::SavedElsewhere;
+        }
+    }
 }
 
 void MainWindow::connectLinks() {
@@ -296,25 +323,34 @@ void MainWindow::OpenLink(const QUrl& address) {
 }
 
 void MainWindow::closeProgram(CloseRequest request) {
-    // A second close while the user decides whether to keep the program: the save has
-    // just failed and cannot be done again, so only a signal or the session's end acts.
+    // A second close while the user decides what to do with records that could not be
+    // saved: only a signal or the session's end acts, and the records are then lost.
     if (m_closing) {
-        if (request == CloseRequest::Unattended) m_endProgram();
+        if (request == CloseRequest::Unattended) {
+            std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("记录未能保存，程序已结束。")));
+            m_endProgram(RecordsLostStatus);
+        }
         return;
     }
     m_closing = true;
     const RecordFile::SaveOutcome outcome = saveTable();
-    if (outcome.status == RecordFile::SaveStatus::Failed) {
-        const QString problem = saveFailureText(outcome);
-        if (request == CloseRequest::Unattended) {
-            std::fprintf(stderr, "%s\n", qPrintable(problem));
-        } else if (!m_messageBoxes.ask(
-                       problem + QStringLiteral("\n\n仍要退出吗？未保存的记录将会丢失。"), Title)) {
-            m_closing = false;
-            return;
-        }
+    if (outcome.status != RecordFile::SaveStatus::Failed) {
+        m_endProgram(0);
+        return;
     }
-    m_endProgram();
+    if (request == CloseRequest::Unattended) {
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QStringLiteral("无法保存记录到文件“%1”：%2。记录未能保存，程序已结束。")
+                           .arg(outcome.path, outcome.reason)));
+        m_endProgram(RecordsLostStatus);
+        return;
+    }
+    if (offerAnotherFile(outcome, true) == Rescue::Kept) {
+        m_closing = false;
+        return;
+    }
+    m_endProgram(0);
 }
 
 // Any request to close the window, whatever its origin, saves and ends the program.

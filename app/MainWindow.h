@@ -39,9 +39,10 @@ public:
         LineAppender& appender;
         MessageBoxes& messageBoxes;
         WebBrowser& browser;
-        QString programDirectory;
-        // Ends the process at once; called only after the records are safe.
-        std::function<void()> endProgram;
+        RecordFileLocation recordFile;
+        // Ends the process at once with the given status; called only after the records
+        // are safe, or when they cannot be and nobody can be asked.
+        std::function<void(int status)> endProgram;
     };
 
     // Who asked the program to close: a user can still be asked whether to keep it open
@@ -49,6 +50,9 @@ public:
     enum class CloseRequest { ByUser, Unattended };
 
     static const QString Title;
+    // The status the program ends with when a signal or the end of the session closes it
+    // and the records could not be saved.
+    static constexpr int RecordsLostStatus = 1;
 
     explicit MainWindow(const Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -85,8 +89,11 @@ private:
     bool resetEnabled() const override;
     void PollShortcuts();
     void wakeShortcutPoll();
+    // What became of a block that could not be saved in the record file.
+    enum class Rescue { SavedElsewhere, Dropped, Kept };
+
     RecordFile::SaveOutcome saveTable();
-    QString saveFailureText(const RecordFile::SaveOutcome& outcome) const;
+    Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, bool closing);
     void ClockTick();
     void catchUpClock();
     // The time text as a tick at this moment would leave it: what a lap or a command
@@ -99,7 +106,7 @@ private:
 
     MessageBoxes& m_messageBoxes;
     WebBrowser& m_browser;
-    std::function<void()> m_endProgram;
+    std::function<void(int status)> m_endProgram;
     Clock m_clock;
     LapTable m_laps;
     RecordFile m_recordFile;

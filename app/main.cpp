@@ -1,34 +1,85 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSessionManager>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Counter.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessEnd.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/ProgramEnvironment.h"
+#include "platform/QtTranslations.h"
+#include "platform/RecordFileLocation.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WebBrowser.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// The application id: the desktop entry's name, which window managers match windows to.
+const QString DesktopFileName = QStringLiteral("com.marrowick.TorvaneStopwatch");
+
+void setQtDefaults(ProgramEnvironment& environment) {
     // The program places its own windows and sets their stacking, which Wayland leaves
     // to the compositor; on a Wayland session it runs through XWayland instead.
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        environment.setDefault("QT_QPA_PLATFORM", "xcb");
     }
     // The clock wakes the program once per display frame; Qt's own event loop serves a
     // wake-up with less work than the GLib loop it uses by default, and the program
     // needs nothing from GLib.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    environment.setDefault("QT_NO_GLIB", "1");
     // Through shared memory, each frame waits for the X server to confirm the last one
     // before drawing the same place again, a round trip that wakes two threads; sending
     // the few changed pixels with the request costs less.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    environment.setDefault("QT_XCB_NO_MITSHM", "1");
+}
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
+// Help, the version and mistakes on the command line are answered on the terminal,
+// without a display.
+int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    loadQtTranslations(application);
+    switch (commandLine.request()) {
+        case CommandLine::Request::Help:
+            std::fputs(
+                qPrintable(commandLine.helpText(recordFileLocation(commandLine.recordFile()).path)),
+                stdout);
+            return 0;
+        case CommandLine::Request::Version:
+            std::fputs(qPrintable(CommandLine::versionText()), stdout);
+            return 0;
+        case CommandLine::Request::Error:
+        case CommandLine::Request::Run:
+            break;
+    }
+    std::fputs(qPrintable(commandLine.errorText()), stderr);
+    return CommandLine::UsageErrorStatus;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    ProgramEnvironment environment;
+    setQtDefaults(environment);
+    CommandLine commandLine(argumentsOf(argc, argv));
+    if (commandLine.request() != CommandLine::Request::Run) {
+        return answerOnTerminal(commandLine, argc, argv);
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(MainWindow::Title);
+    QApplication::setApplicationName(QStringLiteral("TorvaneStopwatch"));
+    QApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
+    QApplication::setDesktopFileName(DesktopFileName);
+    loadQtTranslations(application);
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/icon32.png"));
     icon.addFile(QStringLiteral(":/images/icon128.png"));
@@ -38,9 +89,9 @@ int main(int argc, char* argv[]) {
     SystemLocalClock localClock;
     GbkLineAppender appender;
     QtMessageBoxes messageBoxes;
-    DesktopWebBrowser browser;
-    MainWindow window(
-        {counter, localClock, appender, messageBoxes, browser, programDirectory(), endProcessNow});
+    DesktopWebBrowser browser(environment);
+    MainWindow window({counter, localClock, appender, messageBoxes, browser,
+                       recordFileLocation(commandLine.recordFile()), endProcessNow});
 
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, &window,

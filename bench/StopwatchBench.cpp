@@ -46,7 +46,7 @@ void SaveFullTable(benchmark::State& state) {
     QTemporaryDir directory;
     GbkLineAppender appender;
     SystemLocalClock localClock;
-    RecordFile recordFile(appender, localClock, directory.path());
+    RecordFile recordFile(appender, localClock, {directory.filePath(RecordFileName), {}});
     LapTable table;
     for (int lap = 0; lap < LapTable::SlotCount; ++lap) table.RecordLap("12:34:56.789");
     for (auto _ : state) {

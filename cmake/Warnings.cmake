@@ -3,5 +3,8 @@
 function(torvane_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Werror)
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast)
+  if(TORVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-void endProcessNow() {
+void endProcessNow(int status) {
     std::fflush(nullptr);
-    ::_exit(0);
+    ::_exit(status);
 }

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+class ProgramEnvironment;
+
 // The user's default web browser. An interface, so that tests can see which page was
 // asked for and make the browser fail.
 class WebBrowser {
@@ -13,5 +15,10 @@ public:
 
 class DesktopWebBrowser final : public WebBrowser {
 public:
+    explicit DesktopWebBrowser(const ProgramEnvironment& environment)
+        : m_environment(environment) {}
     bool open(const QUrl& address) override;
+
+private:
+    const ProgramEnvironment& m_environment;
 };

@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "WindowFrameStyles.h"
 
@@ -20,3 +21,9 @@ void placeWindowOnTop(QWidget* window, const QRect& bounds) {
 }
 
 void minimizeWindow(QWidget* window) { window->showMinimized(); }
+
+QPoint centredPosition(const QSize& window, const QRect& available) {
+    const QPoint centred(available.left() + (available.width() - window.width()) / 2,
+                         available.top() + (available.height() - window.height()) / 2);
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}

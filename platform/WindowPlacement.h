@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -15,3 +17,8 @@ void placeWindow(QWidget* window, const QRect& bounds);
 void placeWindowOnTop(QWidget* window, const QRect& bounds);
 
 void minimizeWindow(QWidget* window);
+
+// Where a window of this size sits centred in the available area of a screen. A window
+// larger than the area keeps its top-left corner, and so its title bar, inside it, so
+// that it can still be dragged.
+QPoint centredPosition(const QSize& window, const QRect& available);

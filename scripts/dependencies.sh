@@ -1,6 +1,10 @@
 # Installs the Debian packages that are missing from a list; sourced by ./run and ./test.
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-noto-cjk)
+# What the program needs to build and run: Qt, the CJK fonts it names, and Qt's own
+# translations, so that its dialogs speak Chinese.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-noto-cjk
+    qt6-translations-l10n)
+# What the tests and benchmarks need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl imagemagick python3)
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 

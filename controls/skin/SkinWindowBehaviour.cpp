@@ -33,7 +33,7 @@ void raise(KvoSkin& skin, MouseEventSignal signal, const QMouseEvent* event) {
 }  // namespace
 
 SkinWindowBehaviour::SkinWindowBehaviour(KvoSkin& skin)
-    : m_skin(skin), m_endProgram(endProcessNow) {
+    : m_skin(skin), m_endProgram([] { endProcessNow(0); }) {
     m_skin.installEventFilter(this);
     m_skin.TitleBar()->installEventFilter(this);
     m_skin.Captions()->installEventFilter(this);

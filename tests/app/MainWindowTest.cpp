@@ -20,6 +20,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/PreciseTimer.h"
+#include "platform/RecordFileLocation.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
@@ -41,9 +42,11 @@ bool hasRedText(const QImage& image) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void open() {
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{counter, localClock, *appender, messageBoxes, browser,
-                                 directory.path(), [this] { ++ends; }});
+        window = std::make_unique<MainWindow>(MainWindow::Services{
+            counter, localClock, *appender, messageBoxes, browser, recordFile, [this](int status) {
+                ++ends;
+                endStatus = status;
+            }});
     }
 
     template <typename Control>
@@ -76,7 +79,9 @@ protected:
     FakeMessageBoxes messageBoxes;
     FakeWebBrowser browser;
     int ends = 0;
+    int endStatus = -1;
     QTemporaryDir directory;
+    RecordFileLocation recordFile{directory.filePath("保存的记录.txt"), {}};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -240,6 +245,7 @@ TEST_F(MainWindowTest, ClosingWithAnEmptyTableWritesNothing) {
     window->closeProgram(MainWindow::CloseRequest::ByUser);
     EXPECT_TRUE(fakeAppender.appends.empty());
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(endStatus, 0);
 }
 
 // A user told that the records cannot be saved may keep the program, and the records.
@@ -247,24 +253,24 @@ TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
     fakeAppender.failure = QStringLiteral("磁盘空间不足");
     open();
     window->RecordLap();
-    messageBoxes.answer = false;
     window->close();
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(messageBoxes.shown[0].text.contains("磁盘空间不足"));
+    EXPECT_EQ(messageBoxes.choices, QStringList({"保存到其他文件…", "不保存，退出", "取消"}));
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(slotText(1), "00:00:00.000");
 
-    messageBoxes.answer = true;
+    messageBoxes.answers = {1};
     window->close();
     EXPECT_EQ(messageBoxes.shown.size(), 2u);
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(endStatus, 0);
 }
 
-TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgram) {
+TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgramAsFailed) {
     fakeAppender.failure = QStringLiteral("磁盘空间不足");
     open();
     window->RecordLap();
-    messageBoxes.answer = false;
     messageBoxes.whileAsking = [this] {
         window->closeProgram(MainWindow::CloseRequest::ByUser);
         EXPECT_EQ(ends, 0);
@@ -272,16 +278,87 @@ TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgram) {
     };
     window->close();
     EXPECT_EQ(ends, 1);
+    EXPECT_EQ(endStatus, MainWindow::RecordsLostStatus);
     EXPECT_EQ(messageBoxes.shown.size(), 1u);
 }
 
-TEST_F(MainWindowTest, ASignalThatCannotSaveStillEndsWithoutAsking) {
+TEST_F(MainWindowTest, ASignalThatCannotSaveEndsWithoutAskingAndAsFailed) {
     fakeAppender.failure = QStringLiteral("磁盘空间不足");
     open();
     window->RecordLap();
     window->closeProgram(MainWindow::CloseRequest::Unattended);
     EXPECT_TRUE(messageBoxes.shown.empty());
     EXPECT_EQ(ends, 1);
+    EXPECT_NE(endStatus, 0);
+}
+
+TEST_F(MainWindowTest, TheSaveButtonTellsWhereTheRecordsGo) {
+    open();
+    EXPECT_TRUE(control<KvoButton>("KvoButton6")->toolTip().contains(recordFile.path));
+}
+
+// A save that fails offers the same block to another file, on the real file system: the
+// record file's folder is missing, the user picks another file.
+class MainWindowSaveElsewhereTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        appender = &realAppender;
+        recordFile.path = directory.filePath("missing/保存的记录.txt");
+        open();
+        window->RecordLap();
+        window->RecordLap();
+    }
+
+    QByteArray contents(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The bytes of the block that the failed save would have written.
+    QByteArray failedBlock() const {
+        return encodeGbkLines(
+            recordBlock(localClock.date, localClock.time, window->laps().slotTexts()));
+    }
+
+    GbkLineAppender realAppender;
+    const QString elsewhere = directory.filePath("elsewhere.txt");
+};
+
+TEST_F(MainWindowSaveElsewhereTest, TheSaveButtonPutsTheFailedBlockIntoTheChosenFile) {
+    messageBoxes.answers = {0};
+    messageBoxes.chosenFiles = {elsewhere};
+    window->SaveRecords();
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains(recordFile.path));
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains("所在的文件夹不存在"));
+    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(messageBoxes.choices, QStringList({"保存到其他文件…", "取消"}));
+    EXPECT_EQ(contents(elsewhere), failedBlock());
+    EXPECT_EQ(text("Label28"), "已保存");
+    EXPECT_EQ(slotText(2), "00:00:00.000");
+}
+
+TEST_F(MainWindowSaveElsewhereTest, CancellingTheFileDialogKeepsTheProgramAndTheTable) {
+    messageBoxes.answers = {0};
+    window->close();
+    EXPECT_EQ(messageBoxes.fileDialogs.size(), 1u);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(slotText(2), "00:00:00.000");
+    EXPECT_NE(text("Label28"), "已保存");
+    EXPECT_FALSE(QFile::exists(elsewhere));
+}
+
+TEST_F(MainWindowSaveElsewhereTest, AnotherFileThatFailsTooIsNamedAndTheUserMayTryAgain) {
+    QDir(directory.path()).mkdir("a folder");
+    const QString folder = directory.filePath("a folder");
+    messageBoxes.answers = {0, 0};
+    messageBoxes.chosenFiles = {folder, elsewhere};
+    window->close();
+    ASSERT_EQ(messageBoxes.shown.size(), 2u);
+    EXPECT_TRUE(messageBoxes.shown[1].text.contains(folder));
+    EXPECT_TRUE(messageBoxes.shown[1].text.contains("该位置是一个文件夹"));
+    EXPECT_EQ(contents(elsewhere), failedBlock());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(endStatus, 0);
 }
 
 struct Link {
@@ -436,7 +513,8 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
     appender = &realAppender;
     const QString programDirectory = GetParam().prepare(QDir(directory.path()));
     window = std::make_unique<MainWindow>(MainWindow::Services{
-        counter, localClock, realAppender, messageBoxes, browser, programDirectory, [] {}});
+        counter, localClock, realAppender, messageBoxes, browser,
+        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}});
     window->RecordLap();
 
     const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;

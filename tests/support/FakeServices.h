@@ -73,14 +73,29 @@ public:
     void show(const QString& text, const QString& caption, MessageIcon icon) override {
         shown.push_back({text, caption, icon});
     }
-    bool ask(const QString& text, const QString& caption) override {
-        shown.push_back({text, caption, MessageIcon::None});
+    int choose(const QString& text, const QString& caption, MessageIcon icon,
+               const QStringList& offered) override {
+        shown.push_back({text, caption, icon});
+        choices = offered;
         if (whileAsking) whileAsking();
+        if (answers.empty()) return static_cast<int>(offered.size()) - 1;
+        const int answer = answers.front();
+        answers.erase(answers.begin());
         return answer;
+    }
+    QString chooseFileToSave(const QString& caption, const QString& suggestedPath) override {
+        fileDialogs.push_back({caption, suggestedPath});
+        if (chosenFiles.empty()) return {};
+        const QString chosen = chosenFiles.front();
+        chosenFiles.erase(chosenFiles.begin());
+        return chosen;
     }
 
     std::vector<ShownMessage> shown;
-    bool answer = true;                 // what the user answers to a question
+    QStringList choices;       // the buttons of the last question
+    std::vector<int> answers;  // the user's choices in turn; then the last button
+    std::vector<std::pair<QString, QString>> fileDialogs;  // caption, suggested path
+    std::vector<QString> chosenFiles;   // the files the user picks in turn; then cancels
     std::function<void()> whileAsking;  // what happens while a question is open
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "app/stopwatch/RecordFile.h"
@@ -44,7 +45,7 @@ protected:
     QTemporaryDir directory;
     GbkLineAppender appender;
     FakeLocalClock localClock;
-    RecordFile recordFile{appender, localClock, directory.path()};
+    RecordFile recordFile{appender, localClock, {directory.filePath(RecordFileName), {}}};
 };
 
 TEST_F(RecordFileOnDisk, ASaveCreatesTheFileWithExactlyTheWorkedExample) {
@@ -73,16 +74,35 @@ TEST(RecordFileTest, AFailedAppendIsReportedWithItsReason) {
     FakeAppender appender;
     appender.failure = QStringLiteral("磁盘空间不足");
     FakeLocalClock localClock;
-    RecordFile recordFile(appender, localClock, QStringLiteral("/somewhere"));
+    RecordFile recordFile(appender, localClock, {QStringLiteral("/somewhere/x.txt"), {}});
     const RecordFile::SaveOutcome outcome = recordFile.SaveRecords(threeLaps());
     EXPECT_EQ(outcome.status, RecordFile::SaveStatus::Failed);
     EXPECT_EQ(outcome.reason, "磁盘空间不足");
+    EXPECT_EQ(outcome.path, "/somewhere/x.txt");
+    EXPECT_EQ(outcome.block, recordBlock(localClock.date, localClock.time, threeLaps()));
 }
 
-TEST(RecordFileTest, TheSeparatorIsAddedEvenAfterTheRootDirectory) {
-    FakeAppender appender;
-    FakeLocalClock localClock;
-    EXPECT_EQ(RecordFile(appender, localClock, QStringLiteral("/")).path(), "//保存的记录.txt");
+// An installed program keeps its records in a folder of its own, made by the first save
+// that has something to write.
+TEST_F(RecordFileOnDisk, TheRecordFolderIsMadeByTheFirstSaveWithRecords) {
+    const QString folder = directory.filePath("Documents/Torvane专业计时器秒表");
+    RecordFile inDocuments(appender, localClock, {folder + "/保存的记录.txt", folder});
+    inDocuments.SaveRecords(LapTable().slotTexts());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    EXPECT_EQ(inDocuments.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
+    EXPECT_EQ(inDocuments.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
+    EXPECT_EQ(contents(inDocuments.path()), WorkedExample + WorkedExample);
+}
+
+TEST_F(RecordFileOnDisk, AFolderThatCannotBeMadeFailsTheSave) {
+    QFile blocker(directory.filePath("Documents"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const QString folder = directory.filePath("Documents/Torvane专业计时器秒表");
+    RecordFile inDocuments(appender, localClock, {folder + "/保存的记录.txt", folder});
+    const RecordFile::SaveOutcome outcome = inDocuments.SaveRecords(threeLaps());
+    EXPECT_EQ(outcome.status, RecordFile::SaveStatus::Failed);
+    EXPECT_TRUE(outcome.reason.contains(folder));
 }
 
 TEST(RecordFileTest, DateAndTimeArePaddedToTwoDigits) {

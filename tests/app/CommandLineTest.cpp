@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+struct Arguments {
+    const char* name;
+    QStringList arguments;
+    CommandLine::Request request;
+    QString recordFile;
+};
+
+void PrintTo(const Arguments& row, std::ostream* out) { *out << row.name; }
+
+class CommandLineRequestTest : public ::testing::TestWithParam<Arguments> {};
+
+TEST_P(CommandLineRequestTest, TellsWhatTheArgumentsAskFor) {
+    CommandLine commandLine(QStringList{"torvane-stopwatch"} + GetParam().arguments);
+    EXPECT_EQ(commandLine.request(), GetParam().request);
+    EXPECT_EQ(commandLine.recordFile(), GetParam().recordFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineRequestTest,
+    ::testing::Values(
+        Arguments{"Nothing", {}, CommandLine::Request::Run, {}},
+        Arguments{
+            "RecordFile", {"--record-file", "/tmp/a.txt"}, CommandLine::Request::Run, "/tmp/a.txt"},
+        Arguments{
+            "RecordFileWithEquals", {"--record-file=b.txt"}, CommandLine::Request::Run, "b.txt"},
+        Arguments{"QtsOwnOptionsAreLeftToQt",
+                  {"-platform", "xcb", "-reverse", "--display", ":1"},
+                  CommandLine::Request::Run,
+                  {}},
+        Arguments{"Help", {"--help"}, CommandLine::Request::Help, {}},
+        Arguments{"ShortHelp", {"-h"}, CommandLine::Request::Help, {}},
+        Arguments{"Version", {"--version"}, CommandLine::Request::Version, {}},
+        Arguments{"UnknownOption", {"--bogus"}, CommandLine::Request::Error, {}},
+        Arguments{"RecordFileWithoutAPath", {"--record-file"}, CommandLine::Request::Error, {}},
+        Arguments{"StrayArgument", {"laps.txt"}, CommandLine::Request::Error, {}}),
+    [](const ::testing::TestParamInfo<Arguments>& row) { return row.param.name; });
+
+TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
+    CommandLine commandLine({"torvane-stopwatch", "--help"});
+    const QString help = commandLine.helpText("/home/u/文档/保存的记录.txt");
+    for (const char* expected : {"F5", "F6", "Space", "Delete", "--record-file", "--version",
+                                 "/home/u/文档/保存的记录.txt"}) {
+        EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(help.contains("-platform"));
+}
+
+TEST(CommandLineTest, TheErrorNamesTheProblem) {
+    EXPECT_TRUE(CommandLine({"torvane-stopwatch", "--bogus"}).errorText().contains("bogus"));
+    EXPECT_TRUE(CommandLine({"torvane-stopwatch", "x.txt"}).errorText().contains("x.txt"));
+}
+
+TEST(CommandLineTest, TheVersionIsTheProjects) {
+    EXPECT_EQ(CommandLine::versionText(), "Torvane专业计时器秒表 " TORVANE_VERSION "\n");
+}
+
+}  // namespace
