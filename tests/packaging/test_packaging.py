@@ -84,7 +84,7 @@ class InstalledFilesTest(unittest.TestCase):
 
     def test_desktop_entry_is_valid_and_starts_the_installed_program(self):
         path = self.prefix / DESKTOP_ENTRY
-        problems = run("desktop-file-validate", "--no-hints", str(path))
+        problems = run("desktop-file-validate", str(path))
         self.assertEqual(problems, "")
         keys = desktop_entry_keys(path)
         self.assertEqual(keys["Exec"], Path(PROGRAM).name)
@@ -156,9 +156,7 @@ class DebianPackageTest(unittest.TestCase):
             for dependency in self.field("Depends").split(",")
             for alternative in dependency.split("|")
         }
-        self.assertTrue(
-            {"fonts-noto-cjk", "qt6-translations-l10n"} <= names, names
-        )
+        self.assertTrue({"fonts-noto-cjk", "qt6-translations-l10n"} <= names, names)
         # The library package gained a "t64" suffix with Debian's 64-bit time_t change.
         self.assertTrue(
             any(re.fullmatch(r"libqt6widgets6(t64)?", name) for name in names), names
