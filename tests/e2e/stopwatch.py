@@ -20,6 +20,19 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def blocks(record_file):
+    """The record file's blocks as lists of 13 lines."""
+    lines = record_file.decode("gbk").split("\r\n")
+    assert lines[-1] == "", "the file ends with a complete line"
+    lines = lines[:-1]
+    assert len(lines) % 13 == 0, f"{len(lines)} lines are not whole blocks"
+    return [lines[start:start + 13] for start in range(0, len(lines), 13)]
+
+
+def slots(block):
+    return [line.split("：", 1)[1] for line in block[2:12]]
+
+
 class Screenshot:
     """An RGB image of one window."""
 
@@ -41,15 +54,30 @@ class Screenshot:
 
 
 class Stopwatch:
-    def __init__(self, executable):
+    """The program, started with the given arguments and extra environment. By default a
+    copy of it runs from a temporary directory of its own; an installed program runs where
+    it is, as the given user (a user id) when there is one."""
+
+    def __init__(self, executable, arguments=(), environment=None, copy=True, user=None):
         self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
-        self.executable = os.path.join(self.directory, os.path.basename(executable))
-        shutil.copy2(executable, self.executable)
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.executable = executable
+        if copy:
+            self.executable = os.path.join(self.directory, os.path.basename(executable))
+            shutil.copy2(executable, self.executable)
+        command = [self.executable, *arguments]
+        if user is not None:
+            command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups",
+                       *command]
+        process_environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **(environment or {}))
         with open(os.path.join(self.directory, "output.log"), "wb") as log:
-            self.process = subprocess.Popen([self.executable], env=environment,
+            self.process = subprocess.Popen(command, env=process_environment,
                                             stdout=log, stderr=subprocess.STDOUT)
         self.window = self.wait_for_window(MAIN_TITLE)
+
+    def output(self):
+        """What the program printed so far."""
+        with open(os.path.join(self.directory, "output.log"), errors="replace") as log:
+            return log.read()
 
     def wait_for_window(self, title, timeout=20):
         """The window with this title, once the window manager has taken it on: before
@@ -66,8 +94,7 @@ class Stopwatch:
             if self.process.poll() is not None:
                 break
             time.sleep(0.05)
-        with open(os.path.join(self.directory, "output.log"), errors="replace") as log:
-            output = log.read()
+        output = self.output()
         raise AssertionError(f"no window titled {title} was taken on by the window manager "
                              f"(found: {found}, managed: {managed}, program exit status: "
                              f"{self.process.poll()}, its output: {output!r})")

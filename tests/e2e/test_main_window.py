@@ -6,25 +6,12 @@ import sys
 import time
 import unittest
 
-from stopwatch import Stopwatch
+from stopwatch import Stopwatch, blocks, slots
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
 # The time display, in the window's pixels.
 DISPLAY = (40, 72, 705, 201)
-
-
-def blocks(record_file):
-    """The record file's blocks as lists of 13 lines."""
-    lines = record_file.decode("gbk").split("\r\n")
-    assert lines[-1] == "", "the file ends with a complete line"
-    lines = lines[:-1]
-    assert len(lines) % 13 == 0, f"{len(lines)} lines are not whole blocks"
-    return [lines[start:start + 13] for start in range(0, len(lines), 13)]
-
-
-def slots(block):
-    return [line.split("：", 1)[1] for line in block[2:12]]
 
 
 class MainWindowTest(unittest.TestCase):
