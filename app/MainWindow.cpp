@@ -339,10 +339,7 @@ void MainWindow::closeProgram(CloseRequest request) {
         return;
     }
     if (request == CloseRequest::Unattended) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(QStringLiteral("无法保存记录到文件“%1”：%2。记录未能保存，程序已结束。")
-                           .arg(outcome.path, outcome.reason)));
+        reportLostRecords(outcome);
         m_endProgram(RecordsLostStatus);
         return;
     }
@@ -351,6 +348,18 @@ void MainWindow::closeProgram(CloseRequest request) {
         return;
     }
     m_endProgram(0);
+}
+
+void MainWindow::saveWithoutWindows() {
+    const RecordFile::SaveOutcome outcome = m_recordFile.SaveRecords(m_laps.slotTexts());
+    if (outcome.status == RecordFile::SaveStatus::Failed) reportLostRecords(outcome);
+}
+
+// With nobody to ask, a failed save is told on standard error.
+void MainWindow::reportLostRecords(const RecordFile::SaveOutcome& outcome) {
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QStringLiteral("无法保存记录到文件“%1”：%2。记录未能保存，程序已结束。")
+                                .arg(outcome.path, outcome.reason)));
 }
 
 // Any request to close the window, whatever its origin, saves and ends the program.

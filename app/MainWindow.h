@@ -70,6 +70,9 @@ public:
     // Saves the records and ends the program. Returns only when it stays open: the save
     // failed and the user chose to keep it, or a close is already under way.
     void closeProgram(CloseRequest request);
+    // Saves the table without touching any window, for a process whose display has gone;
+    // a failure goes to standard error.
+    void saveWithoutWindows();
 
     // The time text as the last tick left it, at most a display frame old while the
     // clock runs: what the screen shows.
@@ -94,6 +97,7 @@ private:
 
     RecordFile::SaveOutcome saveTable();
     Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, bool closing);
+    static void reportLostRecords(const RecordFile::SaveOutcome& outcome);
     void ClockTick();
     void catchUpClock();
     // The time text as a tick at this moment would leave it: what a lap or a command

@@ -14,6 +14,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/RecordFileLocation.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UnplannedExit.h"
 #include "platform/WebBrowser.h"
 
 namespace {
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
     MainWindow window({counter, localClock, appender, messageBoxes, browser,
                        recordFileLocation(commandLine.recordFile()), endProcessNow});
 
+    // When the display goes away, Qt ends the process through exit() from inside its
+    // event loop; the records are saved then too, without a window.
+    const UnplannedExit displayLoss([&window] { window.saveWithoutWindows(); });
     TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, &window,
                      [&window] { window.closeProgram(MainWindow::CloseRequest::Unattended); });

@@ -84,7 +84,8 @@ class Stopwatch:
         that, it ignores requests to activate or close it."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(self.process.pid), "--name", title],
                                    capture_output=True, text=True).stdout.split()
             managed = re.findall(r"0x[0-9a-f]+", subprocess.run(
                 ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
