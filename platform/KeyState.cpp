@@ -3,8 +3,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "platform/KeyRepeat.h"
+
 KeyState::KeyState(const QList<int>& keys, QObject* parent) : QObject(parent) {
     for (const int key : keys) m_keys.insert(key, Key{});
+    // A held key then sends presses of a key already down, plainly no new press; where
+    // the window system refuses, the events still tell (below).
+    requestDetectableAutoRepeat();
     QCoreApplication::instance()->installEventFilter(this);
     // A key released while another program has the keyboard sends us no release; it
     // must not stay down for ever and block every shortcut.
@@ -21,6 +26,10 @@ std::int16_t KeyState::read(int key) const {
     return static_cast<std::int16_t>(value);
 }
 
+// Auto-repeat comes as presses of a key that is already down, or as pairs of release and
+// press that the toolkit marks as repeats where it can tell. Where it cannot, the press
+// bears the same window-system time as the release before it; a real press again needs
+// at least a millisecond.
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     // A key event reaches the window first and is then passed on to widgets and their
     // parents; taking it at the window sees each event exactly once.
@@ -28,8 +37,12 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType() || !(press || event->type() == QEvent::KeyRelease)) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     auto found = m_keys.find(keyEvent->key());
-    if (found == m_keys.end() || keyEvent->isAutoRepeat()) return false;
-    if (press && !found->down) found->toggled = !found->toggled;
+    if (found == m_keys.end() || keyEvent->isAutoRepeat() || found->down == press) return false;
+    if (!press) {
+        found->releasedAt = keyEvent->timestamp();
+    } else if (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt) {
+        found->toggled = !found->toggled;
+    }
     found->down = press;
     emit changed();
     return false;

@@ -12,7 +12,8 @@ class KeyState : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the given keys (Qt::Key values) in every window of the application.
+    // Watches the given keys (Qt::Key values) in every window of the application, and
+    // asks the window system to send a held key as presses only.
     explicit KeyState(const QList<int>& keys, QObject* parent = nullptr);
 
     std::int16_t read(int key) const;
@@ -28,6 +29,9 @@ private:
     struct Key {
         bool down = false;
         bool toggled = false;
+        // The window system's time of the key's last release: 0 before the first, and
+        // where the window system gives no time.
+        quint64 releasedAt = 0;
     };
 
     void releaseAll();

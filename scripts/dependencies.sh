@@ -2,11 +2,11 @@
 
 # What the program needs to build and run: Qt, the CJK fonts it names, and Qt's own
 # translations, so that its dialogs speak Chinese.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-noto-cjk
-    qt6-translations-l10n)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
+    fonts-noto-cjk qt6-translations-l10n)
 # What the tests and benchmarks need besides.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool wmctrl imagemagick python3
-    desktop-file-utils appstream dpkg-dev file binutils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
+    wmctrl imagemagick python3 desktop-file-utils appstream dpkg-dev file binutils)
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 ensure_packages() {

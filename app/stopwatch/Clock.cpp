@@ -17,7 +17,9 @@ constexpr std::int64_t MillisecondsPerHour = 3'600'000;
 // ten-thousandth with ties to even (the default floating-point rounding mode).
 std::int64_t toFixedPoint(double milliseconds) {
     const double scaled = std::nearbyint(milliseconds * Clock::AccumulatorScale);
-    constexpr double Limit = 1e15;  // some thirty years, far beyond any one tick
+    // Some thirty years: beyond the longest time the clock can show, so that a tick longer
+    // than that still holds the clock at its limit, and far inside what 64 bits hold.
+    constexpr double Limit = 1e16;
     if (!(scaled > -Limit)) return 0;
     return static_cast<std::int64_t>(std::min(scaled, Limit));
 }
@@ -74,15 +76,18 @@ void Clock::advanceTo(std::int64_t reading) {
     addMilliseconds(whole);
 }
 
-// An ordinary tick carries at most once per level, so a tick that brings 2000 ms or more
-// leaves a remainder of 1000 or more in Milliseconds for the next ticks to carry.
+// A tick shorter than a second carries at most once per level, which is all that it can
+// need while Milliseconds stays below 1000. A tick of a second or more (the program was
+// held up, or the computer slept) carries all of it at once: stepping once per level
+// would leave a thousand or more in Milliseconds, a malformed time text for a lap to
+// record, and the seconds behind the real time. A reading behind the last one, which a
+// monotonic counter never gives, takes the same way, which borrows across the levels.
 void Clock::addMilliseconds(std::int64_t whole) {
-    const std::int64_t milliseconds = Milliseconds + whole;
-    if (milliseconds < 0 || milliseconds > FieldLimit) {
-        carryAll(milliseconds);
+    if (whole < 0 || whole >= 1000) {
+        carryAll(Milliseconds + whole);
         return;
     }
-    Milliseconds = static_cast<std::int16_t>(milliseconds);
+    Milliseconds = static_cast<std::int16_t>(Milliseconds + whole);
     if (Milliseconds >= 1000) {
         ++Seconds;
         Milliseconds = static_cast<std::int16_t>(Milliseconds - 1000);
@@ -101,9 +106,7 @@ void Clock::addMilliseconds(std::int64_t whole) {
     }
 }
 
-// A tick too long for the 16-bit milliseconds (the computer slept, or the program was
-// held up for over half a minute) carries everything at once, so the clock shows the
-// real elapsed time straight away; hours beyond their 16-bit limit hold at the limit.
+// Hours beyond their 16-bit limit hold the clock at the last time it can show.
 void Clock::carryAll(std::int64_t milliseconds) {
     const std::int64_t total = std::max<std::int64_t>(
         0, ((std::int64_t{Hours} * 60 + Minutes) * 60 + Seconds) * 1000 + milliseconds);

@@ -37,6 +37,8 @@ public:
     // Measured time not yet moved into Milliseconds, in ten-thousandths of a millisecond;
     // below one millisecond after every tick.
     std::int64_t MsAccumulator = 0;
+    // The reading. After every tick each field lies within its unit (Milliseconds below
+    // 1000), and Hours stops at its 16-bit limit, the clock holding at 32767:59:59.999.
     std::int16_t Hours = 0;
     std::int16_t Minutes = 0;
     std::int16_t Seconds = 0;

@@ -116,6 +116,15 @@ class Stopwatch:
             run("xdotool", "key", "--delay", "30", name)
             time.sleep(0.05)  # at least one poll of the keys between presses
 
+    def hold(self, name, seconds):
+        """Holds a key down for a time, with the main window in front, then releases it;
+        held long enough, the keyboard's auto-repeat sets in meanwhile."""
+        self.keys()  # no keys: only the main window in front, with the focus
+        run("xdotool", "keydown", name)
+        time.sleep(seconds)
+        run("xdotool", "keyup", name)
+        time.sleep(0.05)  # at least one poll of the keys after the release
+
     def click(self, window, x, y):
         """A left click at a point of a window, in its own pixels."""
         run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")

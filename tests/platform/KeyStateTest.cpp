@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/KeyState.h"
 
@@ -74,5 +78,68 @@ TEST_F(KeyStateTest, OtherKeysAreNotWatched) {
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(keys.read(Qt::Key_A), 0);
 }
+
+// A held key's auto-repeat, in each form that the window system and the toolkit deliver
+// it, is one press; a key pressed again is another.
+struct KeyEvent {
+    QEvent::Type type;
+    quint64 time;
+    bool markedRepeat;
+};
+
+KeyEvent press(quint64 time) { return {QEvent::KeyPress, time, false}; }
+KeyEvent release(quint64 time) { return {QEvent::KeyRelease, time, false}; }
+KeyEvent markedPress(quint64 time) { return {QEvent::KeyPress, time, true}; }
+KeyEvent markedRelease(quint64 time) { return {QEvent::KeyRelease, time, true}; }
+
+constexpr std::int16_t DownOnce = -127;   // down, toggle 1
+constexpr std::int16_t DownTwice = -128;  // down, toggle 0
+
+struct Keystrokes {
+    const char* name;
+    std::vector<KeyEvent> events;
+    // The read after each event.
+    std::vector<std::int16_t> reads;
+};
+
+void PrintTo(const Keystrokes& row, std::ostream* out) { *out << row.name; }
+
+class KeyRepeatTest : public KeyStateTest, public ::testing::WithParamInterface<Keystrokes> {
+protected:
+    void send(const KeyEvent& sent) {
+        QKeyEvent event(sent.type, Qt::Key_Space, Qt::NoModifier, QString(), sent.markedRepeat);
+        event.setTimestamp(sent.time);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    }
+};
+
+TEST_P(KeyRepeatTest, AHeldKeyIsOnePress) {
+    const Keystrokes& row = GetParam();
+    ASSERT_EQ(row.events.size(), row.reads.size());
+    for (std::size_t index = 0; index < row.events.size(); ++index) {
+        send(row.events[index]);
+        EXPECT_EQ(keys.read(Qt::Key_Space), row.reads[index]) << "after event " << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, KeyRepeatTest,
+    ::testing::Values(
+        // Detectable auto-repeat: presses only, and one release.
+        Keystrokes{"PressesOnly",
+                   {press(1), press(660), press(700), press(740), release(900)},
+                   {DownOnce, DownOnce, DownOnce, DownOnce, 1}},
+        // Each repeat a release and a press of one time, some marked as repeats.
+        Keystrokes{"FirstPairUnmarked",
+                   {press(1), release(660), press(660), markedRelease(700), markedPress(700),
+                    release(900)},
+                   {DownOnce, 1, DownOnce, DownOnce, DownOnce, 1}},
+        Keystrokes{"PairsUnmarked",
+                   {press(1), release(660), press(660), release(700), press(700), release(900)},
+                   {DownOnce, 1, DownOnce, 1, DownOnce, 1}},
+        Keystrokes{"PressedAgain",
+                   {press(1), release(100), press(101), release(200), press(300), release(400)},
+                   {DownOnce, 1, DownTwice, 0, DownOnce, 1}}),
+    [](const ::testing::TestParamInfo<Keystrokes>& row) { return std::string(row.param.name); });
 
 }  // namespace

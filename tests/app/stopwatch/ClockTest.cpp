@@ -118,14 +118,69 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ClockCarryTest,
                                            Carry{123, 59, 59, 998, "123:59:59.999"},
                                            Carry{1, 2, 3, 44, "01:02:03.045"}));
 
-TEST_F(ClockTest, ALongTickCarriesOnceAndLeavesTheRestForTheNextTicks) {
-    setTime(0, 0, 5, 300);
-    tickAfter(2000);
-    EXPECT_EQ(clock.timeText(), "00:00:06.1300");
+struct LongTick {
+    int hours, minutes, seconds, milliseconds;
+    double elapsed;
+    const char* after;
+};
+
+void PrintTo(const LongTick& row, std::ostream* out) {
+    *out << row.elapsed << " ms to " << row.after;
+}
+
+class ClockLongTickTest : public ClockTest, public ::testing::WithParamInterface<LongTick> {};
+
+// A tick of a second or more (the program held up, the computer asleep) carries all of
+// it at once; shorter ticks step once per level as ever. Either way the time text keeps
+// its shape and nothing is left over for the next tick to carry.
+TEST_P(ClockLongTickTest, CarriesEverythingAtOnceAndKeepsTheTimeTextsShape) {
+    const LongTick tick = GetParam();
+    setTime(tick.hours, tick.minutes, tick.seconds, tick.milliseconds);
+    const QString after = QString::fromLatin1(tick.after);
+    tickAfter(tick.elapsed);
+    EXPECT_EQ(clock.timeText(), after);
     tickAfter(0);
-    EXPECT_EQ(clock.timeText(), "00:00:07.300");
-    tickAfter(0);
-    EXPECT_EQ(clock.timeText(), "00:00:07.300");
+    EXPECT_EQ(clock.timeText(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundOneSecond, ClockLongTickTest,
+                         ::testing::Values(LongTick{0, 0, 5, 300, 999, "00:00:06.299"},
+                                           LongTick{0, 0, 5, 999, 999, "00:00:06.998"},
+                                           LongTick{0, 0, 5, 300, 1000, "00:00:06.300"},
+                                           LongTick{0, 0, 5, 999, 1000, "00:00:06.999"},
+                                           LongTick{0, 0, 5, 300, 1001, "00:00:06.301"},
+                                           LongTick{0, 0, 5, 999, 1999, "00:00:07.998"},
+                                           LongTick{0, 0, 5, 300, 2000, "00:00:07.300"},
+                                           LongTick{0, 0, 59, 999, 1001, "00:01:01.000"}));
+
+INSTANTIATE_TEST_SUITE_P(Seconds, ClockLongTickTest,
+                         ::testing::Values(LongTick{0, 0, 3, 73, 20'000, "00:00:23.073"},
+                                           LongTick{0, 59, 50, 0, 20'000, "01:00:10.000"},
+                                           LongTick{0, 0, 5, 300, 32'467, "00:00:37.767"},
+                                           LongTick{0, 0, 5, 300, 32'468, "00:00:37.768"},
+                                           LongTick{0, 0, 5, 300, 33'000, "00:00:38.300"},
+                                           LongTick{1, 59, 59, 999, 33'000, "02:00:32.999"}));
+
+// Hours stop at their 16-bit limit, and the clock holds at the last time it can show.
+INSTANTIATE_TEST_SUITE_P(
+    FieldLimits, ClockLongTickTest,
+    ::testing::Values(LongTick{32766, 59, 59, 999, 1, "32767:00:00.000"},
+                      LongTick{32767, 59, 59, 0, 999, "32767:59:59.999"},
+                      LongTick{32767, 59, 30, 0, 20'000, "32767:59:50.000"},
+                      LongTick{32767, 59, 50, 0, 20'000, "32767:59:59.999"},
+                      LongTick{32767, 59, 59, 999, 1, "32767:59:59.999"},
+                      LongTick{0, 0, 0, 0, 3'600'000.0 * 30'660, "30660:00:00.000"},
+                      LongTick{0, 0, 0, 0, 3'600'000.0 * 32'768, "32767:59:59.999"},
+                      LongTick{0, 0, 0, 0, 3'600'000.0 * 24 * 365 * 40, "32767:59:59.999"}));
+
+// Long ticks carry whole milliseconds only and keep the rest, as short ones do.
+TEST_F(ClockTest, LongTicksKeepTheFractionForTheNextTick) {
+    for (int tick = 0; tick < 100; ++tick) {
+        counter.now += 12'345'678;  // 1234.5678 ms
+        clock.ClockTick();
+    }
+    EXPECT_EQ(clock.timeText(), "00:02:03.456");
+    EXPECT_EQ(clock.MsAccumulator, 7800);
 }
 
 // Beyond what 16-bit fields hold, the clock carries everything at once (a tick after

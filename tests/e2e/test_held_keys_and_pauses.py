@@ -1,0 +1,73 @@
+"""A key held through the keyboard's auto-repeat, and a lap after the program was held
+up for seconds, checked by the laps in the record file the program writes on close."""
+
+import signal
+import sys
+import time
+import unittest
+
+from stopwatch import Stopwatch
+
+EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
+
+TIME_TEXT = r"^\d{2}:\d{2}:\d{2}\.\d{3}$"
+
+
+def seconds(time_text):
+    hours, minutes, rest = time_text.split(":")
+    return (int(hours) * 60 + int(minutes)) * 60 + float(rest)
+
+
+class HeldKeysAndPausesTest(unittest.TestCase):
+    def setUp(self):
+        self.stopwatch = Stopwatch(EXECUTABLE)
+        self.addCleanup(self.stopwatch.stop)
+
+    def laps_on_close(self):
+        """The laps of the one block that closing the main window appends."""
+        self.stopwatch.close_window()
+        self.assertEqual(self.stopwatch.wait_for_exit(), 0)
+        lines = self.stopwatch.record_file().decode("gbk").split("\r\n")
+        self.assertEqual(len(lines), 14, f"one block of 13 lines: {lines}")
+        slots = [line.split("：", 1)[1] for line in lines[2:12]]
+        return [text for text in slots if text != "无记录"]
+
+    # Each hold is one press, acted on once the key is released: the laps are as many as
+    # the holds, and each lies at least its hold after the one before.
+    def test_a_held_space_records_one_lap_after_its_release(self):
+        holds = [0.2, 1, 2, 4]
+        self.stopwatch.keys("F5")
+        for hold in holds:
+            self.stopwatch.hold("space", hold)
+        laps = self.laps_on_close()
+        self.assertEqual(len(laps), len(holds), f"laps: {laps}")
+        previous = 0.0
+        for hold, lap in zip(holds, laps):
+            self.assertRegex(lap, TIME_TEXT)
+            self.assertGreater(seconds(lap) - previous, hold - 0.1, f"laps: {laps}")
+            previous = seconds(lap)
+
+    # The counter goes on while the process is stopped, as it does through a suspend, so
+    # the first tick afterwards spans all of it.
+    def test_a_lap_after_the_program_was_stopped_for_seconds_is_well_formed(self):
+        started = time.monotonic()
+        self.stopwatch.keys("F5")
+        time.sleep(0.3)
+        self.stopwatch.process.send_signal(signal.SIGSTOP)
+        stopped = time.monotonic()
+        time.sleep(6)
+        self.stopwatch.keys("space")
+        held_up = time.monotonic() - stopped
+        self.stopwatch.process.send_signal(signal.SIGCONT)
+        time.sleep(0.3)
+        laps = self.laps_on_close()
+        ended = time.monotonic()
+
+        self.assertEqual(len(laps), 1, f"laps: {laps}")
+        self.assertRegex(laps[0], TIME_TEXT)
+        self.assertGreater(seconds(laps[0]), held_up)
+        self.assertLess(seconds(laps[0]), ended - started)
+
+
+if __name__ == "__main__":
+    unittest.main()
