@@ -1,0 +1,20 @@
+// One copy of the program saving once: appends a short block that names the copy to the
+// file given on the command line. On failure it prints the reason and exits with 1.
+
+#include <QString>
+#include <cstdio>
+
+#include "platform/GbkLineAppender.h"
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fputs("usage: saving_copy FILE NAME\n", stderr);
+        return 2;
+    }
+    const AppendResult result = GbkLineAppender().appendLines(
+        QString::fromLocal8Bit(argv[1]),
+        {QStringLiteral("副本：") + QString::fromLocal8Bit(argv[2]), QString()});
+    if (result.ok) return 0;
+    std::fputs(result.reason.toUtf8().constData(), stdout);
+    return 1;
+}
