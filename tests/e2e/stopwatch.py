@@ -41,19 +41,25 @@ class Screenshot:
 
 
 class Stopwatch:
-    def __init__(self, executable):
+    def __init__(self, executable, prepare=None, preexec_fn=None):
+        """prepare, given the program's directory, runs before the program starts (to
+        put something at the record file's path); preexec_fn runs in the program's
+        process before it starts (to set a limit)."""
         self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
         self.executable = os.path.join(self.directory, os.path.basename(executable))
         shutil.copy2(executable, self.executable)
+        if prepare:
+            prepare(self.directory)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         with open(os.path.join(self.directory, "output.log"), "wb") as log:
             self.process = subprocess.Popen([self.executable], env=environment,
-                                            stdout=log, stderr=subprocess.STDOUT)
+                                            stdout=log, stderr=subprocess.STDOUT,
+                                            preexec_fn=preexec_fn)
         self.window = self.wait_for_window(MAIN_TITLE)
 
-    def wait_for_window(self, title, timeout=20):
-        """The window with this title, once the window manager has taken it on: before
-        that, it ignores requests to activate or close it."""
+    def wait_for_window(self, title, timeout=20, besides=()):
+        """The window with this title, other than those given, once the window manager
+        has taken it on: before that, it ignores requests to activate or close it."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
@@ -61,7 +67,7 @@ class Stopwatch:
             managed = re.findall(r"0x[0-9a-f]+", subprocess.run(
                 ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
             for window in found:
-                if hex(int(window)) in managed:
+                if hex(int(window)) in managed and window not in besides:
                     return window
             if self.process.poll() is not None:
                 break
@@ -118,8 +124,20 @@ class Stopwatch:
     def wait_for_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)
 
+    def wait_for_message_box(self, timeout=10):
+        """A message box of the main window: it bears the program's title too."""
+        return self.wait_for_window(MAIN_TITLE, timeout=timeout, besides=(self.window,))
+
+    def output(self):
+        """What the program printed so far."""
+        with open(os.path.join(self.directory, "output.log"), "rb") as log:
+            return log.read().decode("utf-8", errors="replace")
+
+    def record_file_path(self):
+        return os.path.join(self.directory, RECORD_FILE)
+
     def record_file(self):
-        path = os.path.join(self.directory, RECORD_FILE)
+        path = self.record_file_path()
         if not os.path.exists(path):
             return None
         with open(path, "rb") as stored:
