@@ -144,8 +144,8 @@ protected:
     QString path = directory.filePath(QStringLiteral("保存的记录.txt"));
 };
 
-// A save that fails takes back what it wrote, whatever step failed; a new file goes
-// again. A file system without locks still takes saves.
+// A save that fails takes back what it wrote, whatever step failed, and removes a file
+// that it made. A file system without locks still takes saves.
 struct Fault {
     const char* name;
     const char* fault;

@@ -1,6 +1,8 @@
 // One copy of the program saving once: appends a short block that names the copy to the
 // file given on the command line. On failure it prints the reason and exits with 1.
 
+#include <unistd.h>
+
 #include <QString>
 #include <cstdio>
 
@@ -11,6 +13,8 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: saving_copy FILE NAME\n", stderr);
         return 2;
     }
+    // A copy that would wait for ever ends instead, so that its test fails, not hangs.
+    ::alarm(60);
     const AppendResult result = GbkLineAppender().appendLines(
         QString::fromLocal8Bit(argv[1]),
         {QStringLiteral("副本：") + QString::fromLocal8Bit(argv[2]), QString()});
