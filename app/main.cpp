@@ -69,6 +69,9 @@ int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A write past the file-size limit then fails and is taken back like any other,
+    // instead of killing the program with half a block written.
+    ignoreFileSizeLimitSignal();
     ProgramEnvironment environment;
     setQtDefaults(environment);
     CommandLine commandLine(argumentsOf(argc, argv));

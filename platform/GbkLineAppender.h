@@ -5,7 +5,9 @@
 // Appends CR LF lines in code page 936 (GBK) on every system, whatever the locale, since
 // the record file's format is fixed to those bytes. All lines of one call go out in one
 // write and are flushed to the disk before success is reported; a failure part-way
-// removes what the call had added, so the file never holds half a block.
+// removes what the call had added, so the file never holds half a block. Copies of the
+// program that save to one file take turns under an advisory lock, so that one copy's
+// failure never removes what another has saved.
 class GbkLineAppender final : public LineAppender {
 public:
     [[nodiscard]] AppendResult appendLines(const QString& path, const QStringList& lines) override;
@@ -14,3 +16,8 @@ public:
 // The bytes that appendLines writes for these lines; empty when a line cannot be written
 // in code page 936.
 [[nodiscard]] QByteArray encodeGbkLines(const QStringList& lines, bool* encodable = nullptr);
+
+// Lets a write past the process's file-size limit (ulimit -f) fail with EFBIG, which
+// appendLines takes back and reports, where the system would otherwise end the process
+// with SIGXFSZ and leave half a block behind. Called once at the start of the program.
+void ignoreFileSizeLimitSignal();

@@ -30,10 +30,14 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     m_notifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
 
+    // Without SA_RESTART a system call that the signal interrupts returns EINTR instead
+    // of waiting on: a save blocked on the file (waiting for another copy's lock, or on a
+    // stalled network share) then fails and the program ends, where it would otherwise
+    // wait for ever and only SIGKILL, which loses the laps, could end it.
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = 0;
     for (const int signalNumber : HandledSignals) sigaction(signalNumber, &action, nullptr);
 }
 

@@ -549,12 +549,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       return root.path();
                                   },
                                   "该位置是一个文件夹"},
-                      SaveFailure{"FullDisk",
+                      SaveFailure{"DeviceInThePlaceOfTheFile",
                                   [](const QDir& root) {
                                       QFile::link("/dev/full", root.filePath("保存的记录.txt"));
                                       return root.path();
                                   },
-                                  "磁盘空间不足"}),
+                                  "该位置不是普通文件"}),
     [](const ::testing::TestParamInfo<SaveFailure>& row) { return row.param.name; });
 
 }  // namespace

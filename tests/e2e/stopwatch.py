@@ -56,14 +56,19 @@ class Screenshot:
 class Stopwatch:
     """The program, started with the given arguments and extra environment. By default a
     copy of it runs from a temporary directory of its own; an installed program runs where
-    it is, as the given user (a user id) when there is one."""
+    it is, as the given user (a user id) when there is one. prepare, given the program's
+    directory, runs before the program starts (to put something at the record file's
+    path); preexec_fn runs in the program's process before it starts (to set a limit)."""
 
-    def __init__(self, executable, arguments=(), environment=None, copy=True, user=None):
+    def __init__(self, executable, arguments=(), environment=None, copy=True, user=None,
+                 prepare=None, preexec_fn=None):
         self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
         self.executable = executable
         if copy:
             self.executable = os.path.join(self.directory, os.path.basename(executable))
             shutil.copy2(executable, self.executable)
+        if prepare:
+            prepare(self.directory)
         command = [self.executable, *arguments]
         if user is not None:
             command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups",
@@ -71,17 +76,14 @@ class Stopwatch:
         process_environment = dict(os.environ, QT_QPA_PLATFORM="xcb", **(environment or {}))
         with open(os.path.join(self.directory, "output.log"), "wb") as log:
             self.process = subprocess.Popen(command, env=process_environment,
-                                            stdout=log, stderr=subprocess.STDOUT)
+                                            stdout=log, stderr=subprocess.STDOUT,
+                                            preexec_fn=preexec_fn)
         self.window = self.wait_for_window(MAIN_TITLE)
 
-    def output(self):
-        """What the program printed so far."""
-        with open(os.path.join(self.directory, "output.log"), errors="replace") as log:
-            return log.read()
-
-    def wait_for_window(self, title, timeout=20):
-        """The window with this title, once the window manager has taken it on: before
-        that, it ignores requests to activate or close it."""
+    def wait_for_window(self, title, timeout=20, besides=()):
+        """The window of this program with this title, other than those given, once the
+        window manager has taken it on: before that, it ignores requests to activate or
+        close it."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
@@ -90,7 +92,7 @@ class Stopwatch:
             managed = re.findall(r"0x[0-9a-f]+", subprocess.run(
                 ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
             for window in found:
-                if hex(int(window)) in managed:
+                if hex(int(window)) in managed and window not in besides:
                     return window
             if self.process.poll() is not None:
                 break
@@ -155,8 +157,20 @@ class Stopwatch:
     def wait_for_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)
 
+    def wait_for_message_box(self, timeout=10):
+        """A message box of the main window: it bears the program's title too."""
+        return self.wait_for_window(MAIN_TITLE, timeout=timeout, besides=(self.window,))
+
+    def output(self):
+        """What the program printed so far."""
+        with open(os.path.join(self.directory, "output.log"), "rb") as log:
+            return log.read().decode("utf-8", errors="replace")
+
+    def record_file_path(self):
+        return os.path.join(self.directory, RECORD_FILE)
+
     def record_file(self):
-        path = os.path.join(self.directory, RECORD_FILE)
+        path = self.record_file_path()
         if not os.path.exists(path):
             return None
         with open(path, "rb") as stored:
