@@ -286,10 +286,9 @@ MainWindow::Rescue MainWindow::offerAnotherFile(RecordFile::SaveOutcome outcome,
                                            "可回到软件，记录仍在表中。")
                                      : QStringLiteral("要把这些记录保存到其他文件吗？");
     for (;;) {
-        const QString problem =
-            QStringLiteral("无法保存记录到文件“%1”：%2。").arg(outcome.path, outcome.reason);
-        const int choice = m_messageBoxes.choose(problem + QStringLiteral("\n\n") + question, Title,
-                                                 MessageIcon::Error, choices);
+        const int choice =
+            m_messageBoxes.choose(saveFailureText(outcome) + QStringLiteral("\n\n") + question,
+                                  Title, MessageIcon::Error, choices);
         if (closing && choice == 1) return Rescue::Dropped;
         if (choice != 0) return Rescue::Kept;
         const QString path = m_messageBoxes.chooseFileToSave(
@@ -357,9 +356,13 @@ void MainWindow::saveWithoutWindows() {
 
 // With nobody to ask, a failed save is told on standard error.
 void MainWindow::reportLostRecords(const RecordFile::SaveOutcome& outcome) {
-    std::fprintf(stderr, "%s\n",
-                 qPrintable(QStringLiteral("无法保存记录到文件“%1”：%2。记录未能保存，程序已结束。")
-                                .arg(outcome.path, outcome.reason)));
+    std::fprintf(
+        stderr, "%s\n",
+        qPrintable(saveFailureText(outcome) + QStringLiteral("记录未能保存，程序已结束。")));
+}
+
+QString MainWindow::saveFailureText(const RecordFile::SaveOutcome& outcome) {
+    return QStringLiteral("无法保存记录到文件“%1”：%2。").arg(outcome.path, outcome.reason);
 }
 
 // Any request to close the window, whatever its origin, saves and ends the program.

@@ -98,6 +98,7 @@ private:
     RecordFile::SaveOutcome saveTable();
     Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, bool closing);
     static void reportLostRecords(const RecordFile::SaveOutcome& outcome);
+    static QString saveFailureText(const RecordFile::SaveOutcome& outcome);
     void ClockTick();
     void catchUpClock();
     // The time text as a tick at this moment would leave it: what a lap or a command
