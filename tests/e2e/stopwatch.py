@@ -20,6 +20,14 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
+def contents(path):
+    """A file's bytes, or None when there is no file."""
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as stored:
+        return stored.read()
+
+
 def blocks(record_file):
     """The record file's blocks as lists of 13 lines."""
     lines = record_file.decode("gbk").split("\r\n")
@@ -170,11 +178,7 @@ class Stopwatch:
         return os.path.join(self.directory, RECORD_FILE)
 
     def record_file(self):
-        path = self.record_file_path()
-        if not os.path.exists(path):
-            return None
-        with open(path, "rb") as stored:
-            return stored.read()
+        return contents(self.record_file_path())
 
     def stop(self):
         if self.process.poll() is None:

@@ -7,7 +7,7 @@ import sys
 import tempfile
 import unittest
 
-from stopwatch import RECORD_FILE, Stopwatch, blocks, run, slots
+from stopwatch import RECORD_FILE, Stopwatch, blocks, contents, run, slots
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 BUILD_DIRECTORY = os.path.dirname(os.path.abspath(EXECUTABLE))
@@ -44,11 +44,7 @@ class InstalledProgramTest(unittest.TestCase):
         self.addCleanup(self.stopwatch.stop)
 
     def documents_file(self):
-        path = os.path.join(self.documents, "Torvane专业计时器秒表", RECORD_FILE)
-        if not os.path.exists(path):
-            return None
-        with open(path, "rb") as stored:
-            return stored.read()
+        return contents(os.path.join(self.documents, "Torvane专业计时器秒表", RECORD_FILE))
 
     def test_ten_laps_go_to_the_documents_folder(self):
         self.stopwatch.keys("F5", *["space"] * 10)
