@@ -8,11 +8,11 @@
 #include "controls/button/KvoButton.h"
 #include "platform/CoveredWindow.h"
 #include "platform/DisplayFrame.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "controls/forms/Frame.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/PictureBox.h"
 #include "platform/PreciseTimer.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

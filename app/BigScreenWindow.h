@@ -7,7 +7,7 @@
 
 #include "app/forms/Form.h"
 #include "app/stopwatch/LapTable.h"
-#include "platform/ClickDetector.h"
+#include "controls/forms/ClickDetector.h"
 
 class Frame;
 class Label;

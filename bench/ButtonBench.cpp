@@ -6,7 +6,7 @@
 
 #include "controls/button/KvoButton.h"
 #include "platform/PreciseTimer.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

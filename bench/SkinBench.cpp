@@ -7,7 +7,7 @@
 
 #include "controls/common/PropertyBag.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 #include "platform/PreciseTimer.h"
 
 namespace {

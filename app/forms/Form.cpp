@@ -8,12 +8,12 @@
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/Fonts.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "controls/forms/Fonts.h"
+#include "controls/forms/Frame.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/PictureBox.h"
 #include "platform/PreciseTimer.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

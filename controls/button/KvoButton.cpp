@@ -12,9 +12,9 @@
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
-#include "platform/Fonts.h"
+#include "controls/forms/Fonts.h"
 #include "platform/PreciseTimer.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

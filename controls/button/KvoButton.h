@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "controls/common/MouseArguments.h"
-#include "platform/ClickDetector.h"
-#include "platform/TwipsSurface.h"
+#include "controls/forms/ClickDetector.h"
+#include "controls/forms/TwipsSurface.h"
 
 class PropertyBag;
 class PreciseTimer;

@@ -4,8 +4,8 @@
 
 #include "ColorText.h"
 #include "ColorValue.h"
-#include "platform/Twips.h"
-#include "platform/TwipsSurface.h"
+#include "controls/forms/Twips.h"
+#include "controls/forms/TwipsSurface.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 
-#include "platform/MouseCodes.h"
-#include "platform/Twips.h"
+#include "controls/forms/MouseCodes.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

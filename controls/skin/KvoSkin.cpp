@@ -11,11 +11,11 @@
 #include "controls/common/MouseArguments.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
+#include "controls/forms/Fonts.h"
+#include "controls/forms/Label.h"
 #include "platform/PreciseTimer.h"
 #include "platform/ProgramIcon.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 #include "platform/WindowPlacement.h"
 
 namespace {

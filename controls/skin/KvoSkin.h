@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/TwipsSurface.h"
+#include "controls/forms/TwipsSurface.h"
 
 class Label;
 class PreciseTimer;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 bool inCornerZone(double x, double y, double width, double height) {
     constexpr double Corner = 100;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Twips.h"
-#include "platform/TwipsSurface.h"
+#include "controls/forms/Twips.h"
+#include "controls/forms/TwipsSurface.h"
 
 std::array<std::optional<double>, 3> glyphLefts(double width, const std::array<bool, 3>& visible) {
     constexpr double RightInset = 500;

@@ -7,11 +7,11 @@
 #include "SkinGeometry.h"
 #include "controls/common/MouseArguments.h"
 #include "controls/common/WindowStyleChange.h"
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 #include "platform/PreciseTimer.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ScreenArea.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 #include "platform/WindowDrag.h"
 #include "platform/WindowPlacement.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/ClickDetector.h"
+#include "controls/forms/ClickDetector.h"
 #include "platform/ScreenFocusRect.h"
 
 class KvoSkin;

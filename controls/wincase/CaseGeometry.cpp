@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

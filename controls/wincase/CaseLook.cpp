@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/TwipsSurface.h"
+#include "controls/forms/TwipsSurface.h"
 
 void drawFrameLines(TwipsSurface& surface, double width, double height, double titleHeight) {
     const QColor light(200, 200, 200);

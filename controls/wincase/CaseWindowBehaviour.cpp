@@ -8,8 +8,8 @@
 #include "KvoWinCase.h"
 #include "controls/common/MouseArguments.h"
 #include "controls/common/WindowStyleChange.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/Twips.h"
 #include "platform/WindowDrag.h"
 #include "platform/WindowParent.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "controls/common/MouseArguments.h"
-#include "platform/ClickDetector.h"
+#include "controls/forms/ClickDetector.h"
 
 class KvoWinCase;
 class QMouseEvent;

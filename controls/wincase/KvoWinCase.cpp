@@ -10,9 +10,9 @@
 #include "controls/common/ColorValue.h"
 #include "controls/common/MouseArguments.h"
 #include "controls/common/PropertyBag.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "controls/forms/Fonts.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/BigScreenWindow.h"
 #include "controls/button/KvoButton.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "controls/forms/Frame.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/PictureBox.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
 #include "platform/PreciseTimer.h"
-#include "platform/Twips.h"
+#include "controls/forms/Twips.h"
 #include "tests/support/Printers.h"
 
 namespace {

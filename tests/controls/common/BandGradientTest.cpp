@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/common/BandGradient.h"
-#include "platform/TwipsSurface.h"
+#include "controls/forms/TwipsSurface.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "SkinHost.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "SkinHost.h"
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 
 namespace {
 

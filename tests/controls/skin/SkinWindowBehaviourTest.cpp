@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "SkinHost.h"
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "controls/common/BandGradient.h"
 #include "controls/wincase/CaseLook.h"
-#include "platform/TwipsSurface.h"
+#include "controls/forms/TwipsSurface.h"
 #include "tests/support/Printers.h"
 
 namespace {

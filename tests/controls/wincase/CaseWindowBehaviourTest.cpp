@@ -3,7 +3,7 @@
 
 #include "CaseHost.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 
 namespace {
 

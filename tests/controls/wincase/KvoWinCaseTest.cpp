@@ -3,8 +3,8 @@
 
 #include "CaseHost.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
-#include "platform/Label.h"
-#include "platform/Twips.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/Twips.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <utility>
 
-#include "platform/PictureBox.h"
+#include "controls/forms/PictureBox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/Label.h"
+#include "controls/forms/Label.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/TwipsSurface.h"
+#include "controls/forms/TwipsSurface.h"
 
 namespace {
 
