@@ -7,22 +7,20 @@
 #include "app/BigScreenWindow.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/PictureBox.h"
+#include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
 #include "platform/CoveredWindow.h"
 #include "platform/DisplayFrame.h"
 #include "platform/KeyState.h"
-#include "controls/forms/Label.h"
 #include "platform/MessageBoxes.h"
-#include "controls/forms/PictureBox.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
-#include "controls/forms/Twips.h"
 #include "platform/WebBrowser.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
-
-const QString AtRest = QStringLiteral("00:00:00.000");
 
 // The buttons by their place in m_buttons: KvoButton1 to KvoButton6.
 enum Button { StartButton, StopButton, LapButton, ResetButton, BigScreenButton, SaveButton };
@@ -41,8 +39,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       m_messageBoxes(services.messageBoxes),
       m_browser(services.browser),
       m_endProgram(services.endProgram),
-      m_clock(services.counter),
-      m_recordFile(services.appender, services.localClock, services.recordFile) {
+      m_stopwatch(services.counter, services.appender, services.localClock, services.recordFile) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
@@ -65,7 +62,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_form.control<Label>(QStringLiteral("Label21")), &Label::clicked, this,
             &MainWindow::ClearRecords);
     connectButtons();
-    m_buttons[SaveButton]->setToolTip(QStringLiteral("记录保存在：%1").arg(m_recordFile.path()));
+    m_buttons[SaveButton]->setToolTip(
+        QStringLiteral("记录保存在：%1").arg(m_stopwatch.recordPath()));
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
     // itself once the records are safe, or keeps it open; the skin's own ending is not
@@ -97,7 +95,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 }
 
 void MainWindow::load() {
-    switch (m_clock.load()) {
+    switch (m_stopwatch.load()) {
         case Clock::LoadResult::FrequencyFailed:
             m_messageBoxes.show(QStringLiteral("QueryPerformanceFrequency failed!"), Title,
                                 MessageIcon::None);
@@ -110,11 +108,7 @@ void MainWindow::load() {
             break;
     }
     m_timer1->setInterval(1);
-    m_timer1->setEnabled(true);
-    m_clock.Running = false;
-    m_clock.ZeroClock();
-    ShowTime();
-    m_buttons[LapButton]->setEnabled(false);
+    showStopwatch();
 }
 
 MainWindow::~MainWindow() { delete m_bigScreen; }
@@ -132,8 +126,9 @@ void MainWindow::connectButtons() {
     }
 }
 
+// The timer's tick, and the catch-up tick right before a command reads the time.
 void MainWindow::ClockTick() {
-    switch (m_clock.ClockTick()) {
+    switch (m_stopwatch.tick()) {
         case Clock::TickResult::Idle:
             return;
         case Clock::TickResult::CounterFailed:
@@ -145,78 +140,51 @@ void MainWindow::ClockTick() {
             m_tickFailureShown = false;
             return;
         case Clock::TickResult::Advanced:
-            ShowTime();
+            showTime();
             return;
     }
 }
 
-void MainWindow::catchUpClock() {
-    if (m_timer1->isEnabled()) ClockTick();
-}
-
-QString MainWindow::readTimeText() {
-    catchUpClock();
-    return timeText();
-}
-
-QString MainWindow::timeText() const { return m_label1->caption(); }
-
-void MainWindow::ShowTime() { drawTime(m_clock.timeText()); }
-
-void MainWindow::drawTime(const QString& text) {
+void MainWindow::showTime() {
+    const QString text = m_stopwatch.timeText();
     m_picture1->clearAndPrint(text);
     m_label1->setCaption(text);
 }
 
-void MainWindow::StartClock() {
-    catchUpClock();
-    m_clock.Running = true;
-    if (m_label1->caption() == AtRest) {
-        m_clock.ZeroClock();
-    } else {
-        m_clock.RebaseCounter();
-    }
-    m_timer1->setEnabled(true);
-    m_timer1->setAwake(true);
-    showStartButton(false);
-    m_buttons[LapButton]->setEnabled(true);
-    m_buttons[ResetButton]->setEnabled(false);
+// What the stopwatch offers after a command, and its clock's timer waking only while
+// the clock runs.
+void MainWindow::showStopwatch() {
+    const Stopwatch::Offer offer = m_stopwatch.offer();
+    m_buttons[StartButton]->setVisible(offer.startShown);
+    m_buttons[StartButton]->setEnabled(offer.startShown);
+    m_buttons[StartButton]->setCaption(offer.startCaption);
+    m_buttons[StopButton]->setVisible(!offer.startShown);
+    m_buttons[StopButton]->setEnabled(!offer.startShown);
+    m_buttons[LapButton]->setEnabled(offer.lapEnabled);
+    m_buttons[ResetButton]->setEnabled(offer.resetEnabled);
+    const bool running = m_stopwatch.state().running;
+    m_timer1->setEnabled(running);
+    m_timer1->setAwake(running);
+    showTime();
     wakeShortcutPoll();
+}
+
+void MainWindow::StartClock() {
+    ClockTick();
+    m_stopwatch.start();
+    showStopwatch();
 }
 
 void MainWindow::StopClock() {
-    catchUpClock();
-    m_clock.Running = false;
-    m_timer1->setEnabled(false);
-    m_timer1->setAwake(false);
-    showStartButton(true);
-    m_buttons[StartButton]->setCaption(QStringLiteral("继续"));
-    m_buttons[LapButton]->setVisible(true);
-    m_buttons[LapButton]->setEnabled(true);
-    m_buttons[ResetButton]->setEnabled(true);
-    wakeShortcutPoll();
+    ClockTick();
+    m_stopwatch.stop();
+    showStopwatch();
 }
 
 void MainWindow::ResetClock() {
-    m_clock.ZeroClock();
-    m_clock.Running = false;
-    m_timer1->setEnabled(false);
-    m_timer1->setAwake(false);
-    drawTime(AtRest);
-    m_buttons[StartButton]->setCaption(QStringLiteral("开始计时"));
-    m_buttons[LapButton]->setEnabled(false);
-    wakeShortcutPoll();
+    m_stopwatch.reset();
+    showStopwatch();
 }
-
-// The start and the stop button share one place; exactly one of them is offered.
-void MainWindow::showStartButton(bool shown) {
-    m_buttons[StartButton]->setVisible(shown);
-    m_buttons[StartButton]->setEnabled(shown);
-    m_buttons[StopButton]->setVisible(!shown);
-    m_buttons[StopButton]->setEnabled(!shown);
-}
-
-bool MainWindow::resetEnabled() const { return m_buttons[ResetButton]->isEnabled(); }
 
 void MainWindow::wakeShortcutPoll() { m_timer2->setAwake(true); }
 
@@ -226,8 +194,27 @@ void MainWindow::PollShortcuts() {
     if (m_polling) return;
     m_polling = true;
     m_timer2->setAwake(false);
-    m_shortcuts.PollShortcuts([this](int key) { return m_keyState->read(key); }, *this);
+    m_shortcuts.PollShortcuts([this](int key) { return m_keyState->read(key); },
+                              [this] { return m_stopwatch.offer().resetEnabled; },
+                              [this](Shortcuts::Command command) { runShortcut(command); });
     m_polling = false;
+}
+
+void MainWindow::runShortcut(Shortcuts::Command command) {
+    switch (command) {
+        case Shortcuts::Command::Lap:
+            RecordLap();
+            return;
+        case Shortcuts::Command::Start:
+            StartClock();
+            return;
+        case Shortcuts::Command::Stop:
+            StopClock();
+            return;
+        case Shortcuts::Command::Reset:
+            ResetClock();
+            return;
+    }
 }
 
 void MainWindow::ShowBigScreen() {
@@ -239,21 +226,22 @@ void MainWindow::ShowBigScreen() {
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock
     // for it too would draw the main window twice a frame.
-    m_bigScreen =
-        new BigScreenWindow({[this] { return timeText(); }, [this] { return m_laps.slotTexts(); }});
+    m_bigScreen = new BigScreenWindow({[this] { return m_stopwatch.timeText(); },
+                                       [this] { return m_stopwatch.laps().slotTexts(); }});
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     m_bigScreen->showMaximized();
 }
 
 void MainWindow::RecordLap() {
-    const LapTable::LapOutcome outcome = m_laps.RecordLap(readTimeText());
+    ClockTick();
+    const LapTable::LapOutcome outcome = m_stopwatch.lap();
     showSlots();
     if (outcome == LapTable::LapOutcome::IntoFirstSlot) m_label28->hide();
     if (outcome == LapTable::LapOutcome::FilledTable) SaveRecords();
 }
 
 void MainWindow::ClearRecords() {
-    m_laps.ClearRecords();
+    m_stopwatch.clear();
     showSlots();
 }
 
@@ -265,7 +253,7 @@ void MainWindow::SaveRecords() {
 // Appends the table and shows the outcome in the status label; a failure is left to
 // the caller to report, since a close reports it differently.
 RecordFile::SaveOutcome MainWindow::saveTable() {
-    const RecordFile::SaveOutcome outcome = m_recordFile.SaveRecords(m_laps.slotTexts());
+    const RecordFile::SaveOutcome outcome = m_stopwatch.save();
     if (outcome.status == RecordFile::SaveStatus::NothingToSave) {
         showStatus(RecordFile::NothingToSaveNotice);
     } else if (outcome.status == RecordFile::SaveStatus::Saved) {
@@ -295,7 +283,7 @@ MainWindow::Rescue MainWindow::offerAnotherFile(RecordFile::SaveOutcome outcome,
             QStringLiteral("把记录保存到其他文件"),
             documentsDirectory() + QLatin1Char('/') + RecordFileName);
         if (path.isEmpty()) return Rescue::Kept;
-        outcome = m_recordFile.saveBlockTo(path, outcome.block);
+        outcome = m_stopwatch.saveBlockTo(path, outcome.block);
         if (outcome.status == RecordFile::SaveStatus::Saved) {
             showStatus(RecordFile::SavedNotice);
             return Rescue::SavedElsewhere;
@@ -350,7 +338,7 @@ void MainWindow::closeProgram(CloseRequest request) {
 }
 
 void MainWindow::saveWithoutWindows() {
-    const RecordFile::SaveOutcome outcome = m_recordFile.SaveRecords(m_laps.slotTexts());
+    const RecordFile::SaveOutcome outcome = m_stopwatch.save();
     if (outcome.status == RecordFile::SaveStatus::Failed) reportLostRecords(outcome);
 }
 
@@ -373,7 +361,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showSlots() {
     for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setCaption(m_laps.slotTexts()[index]);
+        m_slotLabels[index]->setCaption(m_stopwatch.laps().slotTexts()[index]);
     }
 }
 

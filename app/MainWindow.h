@@ -7,10 +7,8 @@
 #include <functional>
 
 #include "app/forms/Form.h"
-#include "app/stopwatch/Clock.h"
-#include "app/stopwatch/LapTable.h"
-#include "app/stopwatch/RecordFile.h"
 #include "app/stopwatch/Shortcuts.h"
+#include "app/stopwatch/Stopwatch.h"
 
 class BigScreenWindow;
 class Counter;
@@ -25,10 +23,10 @@ class PreciseTimer;
 class QUrl;
 class WebBrowser;
 
-// The main window `main`: the owner of the stopwatch. It holds the clock, the lap table
-// and the record file, shows the time and the ten slots, and runs the commands of its
-// buttons and of the shortcut keys.
-class MainWindow : public QWidget, private ShortcutCommands {
+// The main window `main`: it runs the commands of its buttons and of the shortcut keys
+// on the stopwatch, then shows the stopwatch: the time, the ten slots and the buttons
+// that it offers.
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -57,10 +55,10 @@ public:
     explicit MainWindow(const Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void StartClock() override;
-    void StopClock() override;
-    void ResetClock() override;
-    void RecordLap() override;
+    void StartClock();
+    void StopClock();
+    void ResetClock();
+    void RecordLap();
     void ClearRecords();
     void SaveRecords();
     // Shows the big-screen window: the open one again, or a new one.
@@ -74,11 +72,9 @@ public:
     // a failure goes to standard error.
     void saveWithoutWindows();
 
-    // The time text as the last tick left it, at most a display frame old while the
+    // The stopwatch as the last tick left it, at most a display frame old while the
     // clock runs: what the screen shows.
-    QString timeText() const;
-    const LapTable& laps() const { return m_laps; }
-    const Clock& clock() const { return m_clock; }
+    const Stopwatch& stopwatch() const { return m_stopwatch; }
     BigScreenWindow* bigScreen() const;
 
 protected:
@@ -88,8 +84,7 @@ private:
     void load();
     void connectButtons();
     void connectLinks();
-    void showStartButton(bool shown);
-    bool resetEnabled() const override;
+    void runShortcut(Shortcuts::Command command);
     void PollShortcuts();
     void wakeShortcutPoll();
     // What became of a block that could not be saved in the record file.
@@ -100,21 +95,15 @@ private:
     static void reportLostRecords(const RecordFile::SaveOutcome& outcome);
     static QString saveFailureText(const RecordFile::SaveOutcome& outcome);
     void ClockTick();
-    void catchUpClock();
-    // The time text as a tick at this moment would leave it: what a lap or a command
-    // reads.
-    QString readTimeText();
-    void ShowTime();
-    void drawTime(const QString& text);
+    void showStopwatch();
+    void showTime();
     void showSlots();
     void showStatus(const QString& notice);
 
     MessageBoxes& m_messageBoxes;
     WebBrowser& m_browser;
     std::function<void(int status)> m_endProgram;
-    Clock m_clock;
-    LapTable m_laps;
-    RecordFile m_recordFile;
+    Stopwatch m_stopwatch;
     Form m_form;
     PreciseTimer* m_timer1;
     PreciseTimer* m_timer2;

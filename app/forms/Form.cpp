@@ -7,13 +7,13 @@
 #include "controls/button/KvoButton.h"
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
-#include "controls/skin/KvoSkin.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "controls/skin/KvoSkin.h"
+#include "platform/PreciseTimer.h"
 
 namespace {
 
@@ -64,6 +64,9 @@ QObject* buildFrame(const ControlLayout& layout, QWidget* container) {
 QObject* buildCommandButton(const ControlLayout& layout, QWidget* container) {
     auto* button = new QPushButton(layout.caption, container);
     button->setFont(fontOf(layout));
+    // The keys that a focused push button would take (Space presses it) are the
+    // stopwatch's shortcuts in every window: the layouts' push buttons act on the mouse.
+    button->setFocusPolicy(Qt::NoFocus);
     placeWithEnabledState(button, layout);
     return button;
 }

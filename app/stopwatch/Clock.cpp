@@ -56,6 +56,21 @@ void Clock::ZeroClock() {
     Milliseconds = 0;
 }
 
+void Clock::start() {
+    const bool atZero = Hours == 0 && Minutes == 0 && Seconds == 0 && Milliseconds == 0;
+    Running = true;
+    if (atZero) {
+        ZeroClock();
+    } else {
+        RebaseCounter();
+    }
+}
+
+void Clock::reset() {
+    ZeroClock();
+    Running = false;
+}
+
 Clock::TickResult Clock::ClockTick() {
     if (!Running) return TickResult::Idle;
     std::int64_t reading = 0;

@@ -27,6 +27,13 @@ public:
     // Adds the time measured since the last reading, when running.
     TickResult ClockTick();
 
+    // Runs from zero when the reading is zero, otherwise on from the reading, without
+    // counting the time that the clock stood still.
+    void start();
+    void stop() { Running = false; }
+    // Stops the clock at zero.
+    void reset();
+
     // The reading as hours (at least two digits), minutes, seconds and milliseconds (at
     // least three digits): "00:00:00.000" at rest.
     QString timeText() const;

@@ -4,27 +4,28 @@
 
 #include <array>
 
-void Shortcuts::PollShortcuts(const KeyReader& keys, ShortcutCommands& commands) {
+void Shortcuts::PollShortcuts(const KeyReader& keys, const ResetOffered& resetOffered,
+                              const Run& run) {
     // Nothing acts while any of the four keys is held.
     for (const int key : std::array{Qt::Key_F5, Qt::Key_F6, Qt::Key_Space, Qt::Key_Delete}) {
         if (keys(key) < 0) return;
     }
     if (keys(Qt::Key_Space) != SpaceState) {
-        commands.RecordLap();
+        run(Command::Lap);
         SpaceState = keys(Qt::Key_Space);
     }
     if (keys(Qt::Key_F5) != F5State) {
-        commands.StartClock();
+        run(Command::Start);
         F5State = keys(Qt::Key_F5);
     }
     if (keys(Qt::Key_F6) != F6State) {
-        commands.StopClock();
+        run(Command::Stop);
         F6State = keys(Qt::Key_F6);
     }
     // A Delete pressed while reset is not offered stays pending until it is.
-    if (!commands.resetEnabled()) return;
+    if (!resetOffered()) return;
     if (keys(Qt::Key_Delete) != DeleteState) {
-        commands.ResetClock();
+        run(Command::Reset);
         DeleteState = keys(Qt::Key_Delete);
     }
 }

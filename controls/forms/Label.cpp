@@ -30,8 +30,12 @@ void Label::fitCaption() {
     if (m_layoutSize.isValid()) resize(m_layoutSize.expandedTo(sizeHint()));
 }
 
+void Label::setVisible(bool visible) {
+    if (visible && m_hiddenCaption) setText(*std::exchange(m_hiddenCaption, std::nullopt));
+    QLabel::setVisible(visible);
+}
+
 void Label::showEvent(QShowEvent* event) {
-    if (m_hiddenCaption) setText(*std::exchange(m_hiddenCaption, std::nullopt));
     fitCaption();
     QLabel::showEvent(event);
 }

@@ -18,11 +18,10 @@ public:
     void setForeColor(const QColor& color);
     // The rectangle the layout gives the label: the least it covers.
     void setLayoutGeometry(const QRect& rect);
-    // A hidden label keeps a new caption until it is shown: the clock's hidden label
+    // A hidden label keeps a new caption until it is unhidden: the clock's hidden label
     // takes the time every frame, and QLabel measures and announces each new text.
     void setCaption(const QString& text);
-    // What the label shows, or will show once shown.
-    QString caption() const { return m_hiddenCaption.value_or(text()); }
+    void setVisible(bool visible) override;
     // Bold or regular, sized to its text again.
     void setBold(bool bold);
 

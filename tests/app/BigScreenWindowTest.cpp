@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -101,6 +102,17 @@ TEST_F(BigScreenWindowTest, TheRecordsButtonTogglesTheRecordsAndTheHelpHidesForG
     QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
     EXPECT_FALSE(control<Frame>("Frame2")->isVisible());
     EXPECT_TRUE(window.isVisible());
+}
+
+// Space is the lap key in this window too; it must not also press the help's button,
+// which a window would give the keyboard focus to when it becomes active.
+TEST_F(BigScreenWindowTest, SpaceDoesNotPressTheHelpButton) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, Qt::Key_Space);
+    EXPECT_NE(QApplication::focusWidget(), control<QPushButton>("Command1"));
+    EXPECT_TRUE(control<Frame>("Frame2")->isVisible());
 }
 
 TEST_F(BigScreenWindowTest, TheTopmostButtonKeepsTheWindowOnTop) {

@@ -16,9 +16,9 @@
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Frame.h"
-#include "platform/GbkLineAppender.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
+#include "platform/GbkLineAppender.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
 #include "tests/support/FakeServices.h"
@@ -53,7 +53,8 @@ protected:
     Control* control(const char* name) const {
         return window->findChild<Control*>(QLatin1String(name));
     }
-    QString text(const char* label) const { return control<Label>(label)->caption(); }
+    QString text(const char* label) const { return control<Label>(label)->text(); }
+    QString time() const { return window->stopwatch().timeText(); }
     QString slotText(int slot) const {
         return text(SlotLabels[static_cast<std::size_t>(slot - 1)]);
     }
@@ -89,9 +90,9 @@ TEST_F(MainWindowTest, OpensAtRestWithTheTimeInRedOnTheBlueGradient) {
     open();
     EXPECT_EQ(window->windowTitle(), "Torvane专业计时器秒表");
     EXPECT_EQ(window->size(), QSize(728, 576));
-    EXPECT_EQ(text("Label1"), "00:00:00.000");
+    EXPECT_EQ(time(), "00:00:00.000");
     EXPECT_FALSE(control<Label>("Label1")->isVisibleTo(window.get()));
-    EXPECT_TRUE(control<PreciseTimer>("Timer1")->isEnabled());
+    EXPECT_FALSE(control<PreciseTimer>("Timer1")->isWaking());
     EXPECT_TRUE(messageBoxes.shown.empty());
 
     window->show();
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, ALapRecordsTheTimeOfItsOwnMoment) {
     counter.advanceMilliseconds(1234.5);
     window->RecordLap();
     EXPECT_EQ(slotText(1), "00:00:01.234");
-    EXPECT_EQ(text("Label1"), "00:00:01.234");
+    EXPECT_EQ(time(), "00:00:01.234");
     counter.advanceMilliseconds(0.5);
     window->RecordLap();
     EXPECT_EQ(slotText(2), "00:00:01.235");
@@ -164,7 +165,7 @@ TEST_F(MainWindowTest, StopFreezesTheTimeAndContinuingDropsTheStoppedInterval) {
     window->StartClock();
     runFor(2000);
     window->StopClock();
-    EXPECT_EQ(text("Label1"), "00:00:02.000");
+    EXPECT_EQ(time(), "00:00:02.000");
     counter.advanceMilliseconds(10'000);
     window->StartClock();
     lapAfter(500);
@@ -178,7 +179,7 @@ TEST_F(MainWindowTest, ResetZeroesTheClockButKeepsTheRecords) {
     window->RecordLap();
     window->StopClock();
     window->ResetClock();
-    EXPECT_EQ(text("Label1"), "00:00:00.000");
+    EXPECT_EQ(time(), "00:00:00.000");
     EXPECT_EQ(slotText(1), "01:02:03.456");
     window->StartClock();
     lapAfter(7);
@@ -316,7 +317,7 @@ protected:
     // The bytes of the block that the failed save would have written.
     QByteArray failedBlock() const {
         return encodeGbkLines(
-            recordBlock(localClock.date, localClock.time, window->laps().slotTexts()));
+            recordBlock(localClock.date, localClock.time, window->stopwatch().laps().slotTexts()));
     }
 
     GbkLineAppender realAppender;
@@ -422,9 +423,8 @@ TEST_P(MainWindowButtonStateTest, FollowTheCommand) {
     EXPECT_TRUE(control<KvoButton>("KvoButton3")->isVisible());
     EXPECT_EQ(control<KvoButton>("KvoButton4")->isEnabled(), GetParam().resetEnabled);
     EXPECT_EQ(control<KvoButton>("KvoButton1")->Caption(), GetParam().startCaption);
-    EXPECT_EQ(window->clock().Running, GetParam().running);
-    EXPECT_EQ(control<PreciseTimer>("Timer1")->isEnabled(),
-              GetParam().running || GetParam().after == std::string("load"));
+    EXPECT_EQ(window->stopwatch().state().running, GetParam().running);
+    EXPECT_EQ(control<PreciseTimer>("Timer1")->isWaking(), GetParam().running);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -459,9 +459,9 @@ TEST_F(MainWindowTest, ARightOrMiddlePressRunsTheCommandToo) {
     open();
     window->show();
     QTest::mousePress(control<KvoButton>("KvoButton1"), Qt::RightButton);
-    EXPECT_TRUE(window->clock().Running);
+    EXPECT_TRUE(window->stopwatch().state().running);
     QTest::mousePress(control<KvoButton>("KvoButton2"), Qt::MiddleButton);
-    EXPECT_FALSE(window->clock().Running);
+    EXPECT_FALSE(window->stopwatch().state().running);
 }
 
 TEST_F(MainWindowTest, TheBigScreenButtonShowsOneWindowAndANewOneAfterItClosed) {

@@ -38,19 +38,25 @@ private:
 };
 
 // Records the commands run, and offers reset as the stopwatch would: not while running.
-class Commands final : public ShortcutCommands {
-public:
-    void RecordLap() override { log += "lap "; }
-    void StartClock() override {
-        log += "start ";
-        running = true;
+struct Commands {
+    void run(Shortcuts::Command command) {
+        switch (command) {
+            case Shortcuts::Command::Lap:
+                log += "lap ";
+                return;
+            case Shortcuts::Command::Start:
+                log += "start ";
+                running = true;
+                return;
+            case Shortcuts::Command::Stop:
+                log += "stop ";
+                running = false;
+                return;
+            case Shortcuts::Command::Reset:
+                log += "reset ";
+                return;
+        }
     }
-    void StopClock() override {
-        log += "stop ";
-        running = false;
-    }
-    void ResetClock() override { log += "reset "; }
-    bool resetEnabled() const override { return !running; }
 
     std::string log;
     bool running = false;
@@ -58,7 +64,11 @@ public:
 
 class ShortcutsTest : public ::testing::Test {
 protected:
-    void poll() { shortcuts.PollShortcuts(keyboard.reader(), commands); }
+    void poll() {
+        shortcuts.PollShortcuts(
+            keyboard.reader(), [this] { return !commands.running; },
+            [this](Shortcuts::Command command) { commands.run(command); });
+    }
 
     Keyboard keyboard;
     Commands commands;

@@ -21,11 +21,9 @@ TEST(LabelTest, AHiddenLabelShowsTheCaptionItWasGivenOnceShown) {
 
     label->setCaption(QStringLiteral("first"));
     label->setCaption(Wide);
-    EXPECT_EQ(label->caption(), Wide);
 
     label->show();
     EXPECT_EQ(label->text(), Wide);
-    EXPECT_EQ(label->caption(), Wide);
     EXPECT_GE(label->width(), label->sizeHint().width());
 }
 
@@ -42,7 +40,6 @@ TEST(LabelTest, ACaptionGivenAfterTheLabelIsUnhiddenIsTheOneShown) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(label->text(), Wide);
-    EXPECT_EQ(label->caption(), Wide);
 }
 
 }  // namespace

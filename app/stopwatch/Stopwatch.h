@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "Clock.h"
+#include "LapTable.h"
+#include "RecordFile.h"
+
+// The stopwatch without its window: the clock, the lap table and the record file, the
+// commands a user gives them, and what the window offers after each.
+class Stopwatch {
+public:
+    // Where the stopwatch stands: whether the clock runs, and whether it has been stopped
+    // since it was last at rest (the start button then continues).
+    struct State {
+        bool running = false;
+        bool stoppedSinceReset = false;
+    };
+
+    // What the main window offers in a state. The start and the stop button share one
+    // place, and exactly one of them is shown and enabled.
+    struct Offer {
+        bool startShown = true;
+        QString startCaption;
+        bool lapEnabled = false;
+        bool resetEnabled = true;
+        friend bool operator==(const Offer&, const Offer&) = default;
+    };
+
+    static const QString StartCaption;
+    static const QString ContinueCaption;
+
+    static Offer offerIn(State state);
+
+    Stopwatch(Counter& counter, LineAppender& appender, LocalClock& localClock,
+              RecordFileLocation recordFile);
+
+    Clock::LoadResult load();
+    // Brings the clock up to the counter. The commands read the time as the last tick
+    // left it, so their caller ticks right before them to read the time of their moment.
+    Clock::TickResult tick();
+
+    void start();
+    void stop();
+    // Zeroes the clock and stops it; the recorded laps stay.
+    void reset();
+    LapTable::LapOutcome lap();
+    void clear();
+    // Appends the table to the record file, unless it holds no record.
+    RecordFile::SaveOutcome save();
+    // Appends a block that could not be saved to another file, as it stands.
+    RecordFile::SaveOutcome saveBlockTo(const QString& path, const QStringList& block);
+
+    State state() const { return m_state; }
+    Offer offer() const { return offerIn(m_state); }
+    QString timeText() const { return m_clock.timeText(); }
+    const LapTable& laps() const { return m_laps; }
+    const Clock& clock() const { return m_clock; }
+    const QString& recordPath() const { return m_recordFile.path(); }
+
+private:
+    Clock m_clock;
+    LapTable m_laps;
+    RecordFile m_recordFile;
+    State m_state;
+};
