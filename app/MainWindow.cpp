@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <cstdio>
 
 #include "app/BigScreenWindow.h"
@@ -63,7 +64,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
             &MainWindow::ClearRecords);
     connectButtons();
     m_buttons[SaveButton]->setToolTip(
-        QStringLiteral("记录保存在：%1").arg(m_stopwatch.recordPath()));
+        QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S").arg(m_stopwatch.recordPath()));
+    m_buttons[BigScreenButton]->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
+    connectCommandKeys();
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
     // itself once the records are safe, or keeps it open; the skin's own ending is not
@@ -127,6 +130,23 @@ void MainWindow::connectButtons() {
 }
 
 // The timer's tick, and the catch-up tick right before a command reads the time.
+// Keys beyond the four polled ones. As application shortcuts they act whichever of the
+// program's windows is in front, and Qt leaves them alone while a message box is open.
+void MainWindow::connectCommandKeys() {
+    const auto connectKey = [this](const QKeySequence& keys, void (MainWindow::*command)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
+    };
+    connectKey(QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::SaveRecords);
+    connectKey(QKeySequence(Qt::Key_F11), &MainWindow::ShowBigScreen);
+    connectKey(QKeySequence(Qt::Key_Escape), &MainWindow::closeBigScreen);
+}
+
+void MainWindow::closeBigScreen() {
+    if (m_bigScreen) m_bigScreen->close();
+}
+
 void MainWindow::ClockTick() {
     switch (m_stopwatch.tick()) {
         case Clock::TickResult::Idle:

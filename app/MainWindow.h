@@ -63,6 +63,7 @@ public:
     void SaveRecords();
     // Shows the big-screen window: the open one again, or a new one.
     void ShowBigScreen();
+    void closeBigScreen();
     void OpenLink(const QUrl& address);
 
     // Saves the records and ends the program. Returns only when it stays open: the save
@@ -84,6 +85,7 @@ private:
     void load();
     void connectButtons();
     void connectLinks();
+    void connectCommandKeys();
     void runShortcut(Shortcuts::Command command);
     void PollShortcuts();
     void wakeShortcutPoll();

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     CommandLine commandLine({"torvane-stopwatch", "--help"});
     const QString help = commandLine.helpText("/home/u/文档/保存的记录.txt");
-    for (const char* expected : {"F5", "F6", "Space", "Delete", "--record-file", "--version",
-                                 "/home/u/文档/保存的记录.txt"}) {
+    for (const char* expected : {"F5", "F6", "Space", "Delete", "Ctrl+S", "F11", "Esc",
+                                 "--record-file", "--version", "/home/u/文档/保存的记录.txt"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
     }
     EXPECT_FALSE(help.contains("-platform"));

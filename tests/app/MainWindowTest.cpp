@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,6 +495,71 @@ TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
     EXPECT_NE(bigTime->image(), atRest);
     EXPECT_EQ(window->bigScreen()->findChild<Label*>("Label2")->text(), slotText(1));
 }
+
+// The keys beyond the four polled ones act in either window, and not while a message
+// box is open. Each row starts with one lap recorded and the big screen open or not.
+struct CommandKey {
+    const char* name;
+    QKeyCombination key;
+    bool fromBigScreen;
+    bool saves;
+    bool bigScreenOpenAfter;
+};
+
+void PrintTo(const CommandKey& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowCommandKeyTest : public MainWindowTest,
+                                 public ::testing::WithParamInterface<CommandKey> {
+protected:
+    void SetUp() override {
+        open();
+        window->show();
+        window->RecordLap();
+        if (GetParam().fromBigScreen) window->ShowBigScreen();
+        front =
+            GetParam().fromBigScreen ? static_cast<QWidget*>(window->bigScreen()) : window.get();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(front));
+        front->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+    }
+
+    void press(QWidget* target) {
+        QTest::keyClick(target, GetParam().key.key(), GetParam().key.keyboardModifiers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QWidget* front = nullptr;
+};
+
+TEST_P(MainWindowCommandKeyTest, ActsInEitherWindow) {
+    press(front);
+    EXPECT_EQ(fakeAppender.appends.size(), GetParam().saves ? 1u : 0u);
+    EXPECT_EQ(window->bigScreen() && window->bigScreen()->isVisible(),
+              GetParam().bigScreenOpenAfter);
+}
+
+TEST_P(MainWindowCommandKeyTest, WaitsWhileAMessageBoxIsOpen) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("open"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    press(&box);
+    press(front);
+    EXPECT_TRUE(fakeAppender.appends.empty());
+    EXPECT_EQ(window->bigScreen() != nullptr, GetParam().fromBigScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainWindowCommandKeyTest,
+    ::testing::Values(CommandKey{"CtrlS_main", Qt::CTRL | Qt::Key_S, false, true, false},
+                      CommandKey{"CtrlS_bigScreen", Qt::CTRL | Qt::Key_S, true, true, true},
+                      CommandKey{"F11_main", QKeyCombination(Qt::Key_F11), false, false, true},
+                      CommandKey{"F11_bigScreen", QKeyCombination(Qt::Key_F11), true, false, true},
+                      CommandKey{"Esc_main", QKeyCombination(Qt::Key_Escape), false, false, false},
+                      CommandKey{"Esc_bigScreen", QKeyCombination(Qt::Key_Escape), true, false,
+                                 false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Each way the record file can refuse a save, on the real file system.
 struct SaveFailure {
