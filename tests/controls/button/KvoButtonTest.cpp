@@ -12,8 +12,8 @@
 #include "controls/button/KvoButton.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "platform/PreciseTimer.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -80,7 +80,7 @@ protected:
         made->readProperties(PropertyBag());
         made->setGeometry(twipsRect(300, 300, 1455, 735));
         made->setCursorPosition([this] { return cursor; });
-        timerOf(made)->setAwake(false);
+        timerOf(made)->setWake(PreciseTimer::Wake::Never);
         return made;
     }
 
