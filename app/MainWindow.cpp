@@ -7,16 +7,15 @@
 #include "app/BigScreenWindow.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
+#include "controls/forms/Label.h"
+#include "controls/forms/PictureBox.h"
+#include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
 #include "platform/CoveredWindow.h"
-#include "platform/DisplayFrame.h"
 #include "platform/KeyState.h"
-#include "controls/forms/Label.h"
 #include "platform/MessageBoxes.h"
-#include "controls/forms/PictureBox.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
-#include "controls/forms/Twips.h"
 #include "platform/WebBrowser.h"
 #include "platform/WindowPlacement.h"
 
@@ -40,6 +39,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent),
       m_messageBoxes(services.messageBoxes),
       m_browser(services.browser),
+      m_frames(services.frames),
       m_endProgram(services.endProgram),
       m_clock(services.counter),
       m_recordFile(services.appender, services.localClock, services.recordFile) {
@@ -51,7 +51,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     if (layout.centreOnScreen && screen()) {
         move(centredPosition(size(), screen()->availableGeometry()));
     }
-    m_form = Form::build(layout, this);
+    m_form = Form::build(layout, this, m_frames);
     // Behind the maximised big screen the running time would be drawn for nobody.
     pauseDrawingWhileCovered(this);
     m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
@@ -84,15 +84,14 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_keyState = new KeyState({Qt::Key_F5, Qt::Key_F6, Qt::Key_Space, Qt::Key_Delete}, this);
     connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
     connect(m_timer2, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
-    m_timer2->setAwake(false);
+    m_timer2->setWake(PreciseTimer::Wake::Never);
 
     // Timer1 keeps the 1 ms interval and the enabled state that the commands give it, but
     // wakes the program only while the clock runs, once per display frame: every reader
     // of the time text (a lap, a command, the screen) ticks the clock first, so a 1 ms
     // cadence would only draw frames that nobody sees, at some 6 % of a core for the bare
     // timer and far more for the drawing.
-    m_timer1->setCadence(displayFrameInterval(this));
-    m_timer1->setAwake(false);
+    m_timer1->setWake(PreciseTimer::Wake::Never);
     load();
 }
 
@@ -177,7 +176,7 @@ void MainWindow::StartClock() {
         m_clock.RebaseCounter();
     }
     m_timer1->setEnabled(true);
-    m_timer1->setAwake(true);
+    m_timer1->setWake(PreciseTimer::Wake::EachFrame);
     showStartButton(false);
     m_buttons[LapButton]->setEnabled(true);
     m_buttons[ResetButton]->setEnabled(false);
@@ -188,7 +187,7 @@ void MainWindow::StopClock() {
     catchUpClock();
     m_clock.Running = false;
     m_timer1->setEnabled(false);
-    m_timer1->setAwake(false);
+    m_timer1->setWake(PreciseTimer::Wake::Never);
     showStartButton(true);
     m_buttons[StartButton]->setCaption(QStringLiteral("继续"));
     m_buttons[LapButton]->setVisible(true);
@@ -201,7 +200,7 @@ void MainWindow::ResetClock() {
     m_clock.ZeroClock();
     m_clock.Running = false;
     m_timer1->setEnabled(false);
-    m_timer1->setAwake(false);
+    m_timer1->setWake(PreciseTimer::Wake::Never);
     drawTime(AtRest);
     m_buttons[StartButton]->setCaption(QStringLiteral("开始计时"));
     m_buttons[LapButton]->setEnabled(false);
@@ -218,14 +217,14 @@ void MainWindow::showStartButton(bool shown) {
 
 bool MainWindow::resetEnabled() const { return m_buttons[ResetButton]->isEnabled(); }
 
-void MainWindow::wakeShortcutPoll() { m_timer2->setAwake(true); }
+void MainWindow::wakeShortcutPoll() { m_timer2->setWake(PreciseTimer::Wake::AtInterval); }
 
 // A command may open a message box whose event loop runs this timer again; the keys it
 // reads have not been marked as done yet, so such a poll must not act on them twice.
 void MainWindow::PollShortcuts() {
     if (m_polling) return;
     m_polling = true;
-    m_timer2->setAwake(false);
+    m_timer2->setWake(PreciseTimer::Wake::Never);
     m_shortcuts.PollShortcuts([this](int key) { return m_keyState->read(key); }, *this);
     m_polling = false;
 }
@@ -239,8 +238,8 @@ void MainWindow::ShowBigScreen() {
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock
     // for it too would draw the main window twice a frame.
-    m_bigScreen =
-        new BigScreenWindow({[this] { return timeText(); }, [this] { return m_laps.slotTexts(); }});
+    m_bigScreen = new BigScreenWindow(
+        {[this] { return timeText(); }, [this] { return m_laps.slotTexts(); }}, m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     m_bigScreen->showMaximized();
 }

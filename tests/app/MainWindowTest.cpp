@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -16,9 +17,10 @@
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Frame.h"
-#include "platform/GbkLineAppender.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
+#include "platform/FrameWakeup.h"
+#include "platform/GbkLineAppender.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
 #include "tests/support/FakeServices.h"
@@ -42,11 +44,13 @@ bool hasRedText(const QImage& image) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void open() {
-        window = std::make_unique<MainWindow>(MainWindow::Services{
-            counter, localClock, *appender, messageBoxes, browser, recordFile, [this](int status) {
-                ++ends;
-                endStatus = status;
-            }});
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{counter, localClock, *appender, messageBoxes, browser, recordFile,
+                                 [this](int status) {
+                                     ++ends;
+                                     endStatus = status;
+                                 },
+                                 frames});
     }
 
     template <typename Control>
@@ -72,6 +76,7 @@ protected:
         window->RecordLap();
     }
 
+    FrameWakeup frames{16};
     FakeCounter counter;
     FakeLocalClock localClock;
     FakeAppender fakeAppender;
@@ -152,8 +157,8 @@ TEST_F(MainWindowTest, TheTimerWakesOnlyWhileTheClockRuns) {
     EXPECT_FALSE(timer->isWaking());
     window->StartClock();
     EXPECT_TRUE(timer->isWaking());
-    EXPECT_GT(timer->cadence(), 0);
-    EXPECT_LE(timer->cadence(), 17);
+    EXPECT_EQ(timer->wake(), PreciseTimer::Wake::EachFrame);
+    EXPECT_TRUE(frames.isActive());
     window->StopClock();
     EXPECT_FALSE(timer->isWaking());
     EXPECT_FALSE(timer->isEnabled());
@@ -495,6 +500,23 @@ TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
     EXPECT_EQ(window->bigScreen()->findChild<Label*>("Label2")->text(), slotText(1));
 }
 
+// One wake-up of the frames ticks the clock and then mirrors it: the big screen shows the
+// time of that frame, not of the one before.
+TEST_F(MainWindowTest, TheBigScreenMirrorsTheTickOfTheSameFrame) {
+    open();
+    window->ShowBigScreen();
+    window->StartClock();
+    auto* bigTime = window->bigScreen()->findChild<PictureBox*>("Picture1");
+    auto* mirror = window->bigScreen()->findChild<PreciseTimer*>("Timer1");
+    QSignalSpy mirrored(mirror, &PreciseTimer::timeout);
+    counter.advanceMilliseconds(1234);
+    ASSERT_TRUE(mirrored.wait(1000));
+    ASSERT_EQ(text("Label1"), "00:00:01.234");
+    const QImage shown = bigTime->image();
+    window->bigScreen()->MirrorMainWindow();
+    EXPECT_EQ(bigTime->image(), shown);
+}
+
 // Each way the record file can refuse a save, on the real file system.
 struct SaveFailure {
     const char* name;
@@ -514,7 +536,7 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
     const QString programDirectory = GetParam().prepare(QDir(directory.path()));
     window = std::make_unique<MainWindow>(MainWindow::Services{
         counter, localClock, realAppender, messageBoxes, browser,
-        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}});
+        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}, frames});
     window->RecordLap();
 
     const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;
