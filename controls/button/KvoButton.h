@@ -17,7 +17,8 @@ class QLabel;
 // The program's own push button: a face drawn into a kept surface in twips (a gradient,
 // frames and cut corners, in a normal, a hover and a pressed look), a transparent
 // caption label on top, and a 100 ms timer that notices when the pointer has left. The
-// look follows from the button's own state alone, which only its input changes.
+// look follows from the button's own state alone, which the mouse, the leave check and a
+// new size or base colour change.
 //
 // Its enabled state is the widget's own (QWidget::setEnabled); Qt carries it into the
 // caption, which then draws its text in the disabled style.
