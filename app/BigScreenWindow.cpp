@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "controls/button/KvoButton.h"
-#include "platform/CoveredWindow.h"
-#include "platform/DisplayFrame.h"
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "platform/CoveredWindow.h"
+#include "platform/PreciseTimer.h"
 
 namespace {
 
@@ -33,13 +32,13 @@ int halfDifference(double twips) { return static_cast<int>(std::nearbyint(twips)
 
 const QString BigScreenWindow::Title = QStringLiteral("Torvane计时器秒表-大屏-自动置顶");
 
-BigScreenWindow::BigScreenWindow(Source source, QWidget* parent)
+BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_source(std::move(source)) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/max.json"));
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
-    m_form = Form::build(layout, this);
+    m_form = Form::build(layout, this, frames);
     pauseDrawingWhileCovered(this);
     m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
     m_picture1 = m_form.control<PictureBox>(QStringLiteral("Picture1"));
@@ -63,7 +62,7 @@ BigScreenWindow::BigScreenWindow(Source source, QWidget* parent)
 
     // The mirror shows nothing new between two display frames, so its 1 ms timer wakes
     // once per frame: the same picture for a fraction of the wake-ups and drawing.
-    m_timer1->setCadence(displayFrameInterval(this));
+    m_timer1->setWake(PreciseTimer::Wake::EachFrame);
     connect(m_timer1, &PreciseTimer::timeout, this, &BigScreenWindow::MirrorMainWindow);
     MirrorMainWindow();
 }

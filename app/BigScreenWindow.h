@@ -10,6 +10,7 @@
 #include "controls/forms/ClickDetector.h"
 
 class Frame;
+class FrameWakeup;
 class Label;
 class PictureBox;
 class PreciseTimer;
@@ -29,7 +30,8 @@ public:
 
     static const QString Title;
 
-    explicit BigScreenWindow(Source source, QWidget* parent = nullptr);
+    // Its mirror wakes with the main window's frames, right after the main window's clock.
+    BigScreenWindow(Source source, FrameWakeup& frames, QWidget* parent = nullptr);
 
     void MirrorMainWindow();
     void PlaceControls();

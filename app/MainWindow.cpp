@@ -13,7 +13,6 @@
 #include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
 #include "platform/CoveredWindow.h"
-#include "platform/DisplayFrame.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PreciseTimer.h"
@@ -39,6 +38,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QWidget(parent),
       m_messageBoxes(services.messageBoxes),
       m_browser(services.browser),
+      m_frames(services.frames),
       m_endProgram(services.endProgram),
       m_stopwatch(services.counter, services.appender, services.localClock, services.recordFile) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
@@ -49,7 +49,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     if (layout.centreOnScreen && screen()) {
         move(centredPosition(size(), screen()->availableGeometry()));
     }
-    m_form = Form::build(layout, this);
+    m_form = Form::build(layout, this, m_frames);
     // Behind the maximised big screen the running time would be drawn for nobody.
     pauseDrawingWhileCovered(this);
     m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
@@ -85,15 +85,14 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_keyState = new KeyState({Qt::Key_F5, Qt::Key_F6, Qt::Key_Space, Qt::Key_Delete}, this);
     connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
     connect(m_timer2, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
-    m_timer2->setAwake(false);
+    m_timer2->setWake(PreciseTimer::Wake::Never);
 
     // Timer1 keeps the 1 ms interval and the enabled state that the commands give it, but
     // wakes the program only while the clock runs, once per display frame: every reader
     // of the time text (a lap, a command, the screen) ticks the clock first, so a 1 ms
     // cadence would only draw frames that nobody sees, at some 6 % of a core for the bare
     // timer and far more for the drawing.
-    m_timer1->setCadence(displayFrameInterval(this));
-    m_timer1->setAwake(false);
+    m_timer1->setWake(PreciseTimer::Wake::Never);
     load();
 }
 
@@ -184,7 +183,7 @@ void MainWindow::showStopwatch() {
     m_buttons[ResetButton]->setEnabled(offer.resetEnabled);
     const bool running = m_stopwatch.state().running;
     m_timer1->setEnabled(running);
-    m_timer1->setAwake(running);
+    m_timer1->setWake(running ? PreciseTimer::Wake::EachFrame : PreciseTimer::Wake::Never);
     showTime();
     wakeShortcutPoll();
 }
@@ -206,14 +205,14 @@ void MainWindow::ResetClock() {
     showStopwatch();
 }
 
-void MainWindow::wakeShortcutPoll() { m_timer2->setAwake(true); }
+void MainWindow::wakeShortcutPoll() { m_timer2->setWake(PreciseTimer::Wake::AtInterval); }
 
 // A command may open a message box whose event loop runs this timer again; the keys it
 // reads have not been marked as done yet, so such a poll must not act on them twice.
 void MainWindow::PollShortcuts() {
     if (m_polling) return;
     m_polling = true;
-    m_timer2->setAwake(false);
+    m_timer2->setWake(PreciseTimer::Wake::Never);
     m_shortcuts.PollShortcuts([this](int key) { return m_keyState->read(key); },
                               [this] { return m_stopwatch.offer().resetEnabled; },
                               [this](Shortcuts::Command command) { runShortcut(command); });
@@ -247,7 +246,8 @@ void MainWindow::ShowBigScreen() {
     // The mirror shows the time as the main window's own frames do; ticking the clock
     // for it too would draw the main window twice a frame.
     m_bigScreen = new BigScreenWindow({[this] { return m_stopwatch.timeText(); },
-                                       [this] { return m_stopwatch.laps().slotTexts(); }});
+                                       [this] { return m_stopwatch.laps().slotTexts(); }},
+                                      m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     m_bigScreen->showMaximized();
 }

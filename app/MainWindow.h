@@ -12,6 +12,7 @@
 
 class BigScreenWindow;
 class Counter;
+class FrameWakeup;
 class KeyState;
 class KvoButton;
 class Label;
@@ -41,6 +42,9 @@ public:
         // Ends the process at once with the given status; called only after the records
         // are safe, or when they cannot be and nobody can be asked.
         std::function<void(int status)> endProgram;
+        // Wakes the timers that tick once per display frame, of this window and of the
+        // big screen.
+        FrameWakeup& frames;
     };
 
     // Who asked the program to close: a user can still be asked whether to keep it open
@@ -104,6 +108,7 @@ private:
 
     MessageBoxes& m_messageBoxes;
     WebBrowser& m_browser;
+    FrameWakeup& m_frames;
     std::function<void(int status)> m_endProgram;
     Stopwatch m_stopwatch;
     Form m_form;

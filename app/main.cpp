@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Counter.h"
+#include "platform/DisplayFrame.h"
+#include "platform/FrameWakeup.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBoxes.h"
@@ -94,8 +96,11 @@ int main(int argc, char* argv[]) {
     GbkLineAppender appender;
     QtMessageBoxes messageBoxes;
     DesktopWebBrowser browser(environment);
+    // One wake-up per frame of the display that the main window opens on serves the clock
+    // and the big screen's mirror alike.
+    FrameWakeup frames(displayFrameInterval(QGuiApplication::primaryScreen()));
     MainWindow window({counter, localClock, appender, messageBoxes, browser,
-                       recordFileLocation(commandLine.recordFile()), endProcessNow});
+                       recordFileLocation(commandLine.recordFile()), endProcessNow, frames});
 
     // When the display goes away, Qt ends the process through exit() from inside its
     // event loop; the records are saved then too, without a window.

@@ -22,6 +22,6 @@ int main(int argc, char* argv[]) {
     frames.setTimerType(Qt::PreciseTimer);
     QObject::connect(&frames, &QTimer::timeout, [] {});
     const int interval = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
-    frames.start(interval > 0 ? interval : displayFrameInterval(&window));
+    frames.start(interval > 0 ? interval : displayFrameInterval(window.screen()));
     return QApplication::exec();
 }

@@ -1,23 +1,33 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
+#include <QTimer>
 
-// A 1 ms-precise timer that keeps the enabled state and the requested interval its
-// handler was written for, while its owner may thin out the real wake-ups: a timer put
-// to sleep delivers nothing (its owner knows a tick would change nothing), and a cadence
-// slower than the interval serves ticks that are only seen once per display frame. Both
-// save wake-ups, never state: the enabled state reads back exactly as it was set.
-//
-// Timers that wake at the same real interval share one wake-up of the program, and are
-// served in the order they were made: two windows that draw once per display frame wake
-// the program once a frame, not twice at different moments, and a window that shows what
-// an older window computes sees that frame's result.
+#include "platform/FrameWakeup.h"
+
+// A 1 ms-precise timer that keeps the interval and the enabled state its handler was
+// written for (a stored layout's `Interval` and `Enabled` read back exactly as set), while
+// its owner chooses how it really wakes: at that interval, once per display frame with the
+// program's other frame timers, or not at all while it knows that a tick would change
+// nothing. The choice saves wake-ups, never state.
 class PreciseTimer : public QObject {
     Q_OBJECT
 
 public:
+    enum class Wake {
+        // At its own interval, on a timer of its own.
+        AtInterval,
+        // Once per display frame, served by the program's frame wake-up after every timer
+        // made before it.
+        EachFrame,
+        // Not at all: its ticks would change nothing.
+        Never,
+    };
+
+    // A timer that can only wake at its own interval.
     explicit PreciseTimer(QObject* parent = nullptr);
+    // A timer that can also wake with the program's frames, which must outlive it.
+    explicit PreciseTimer(FrameWakeup& frames, QObject* parent = nullptr);
     ~PreciseTimer() override;
 
     void setInterval(int milliseconds);
@@ -25,17 +35,11 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // The real interval between wake-ups; 0 wakes at the requested interval.
-    void setCadence(int milliseconds);
-    int cadence() const { return m_cadence; }
-    void setAwake(bool awake);
-    bool isAwake() const { return m_awake; }
-
-    // Whether the timer really wakes the program now.
-    bool isWaking() const { return m_wakeInterval > 0; }
-
-    // The order in which timers of one wake-up are served.
-    std::uint64_t serial() const { return m_serial; }
+    // How the timer wakes while it is enabled; AtInterval until told otherwise.
+    void setWake(Wake wake);
+    Wake wake() const { return m_wake; }
+    // Whether it really wakes the program now.
+    bool isWaking() const { return m_onFrames || m_ownTimer.isActive(); }
 
 signals:
     void timeout();
@@ -43,11 +47,11 @@ signals:
 private:
     void apply();
 
+    FrameWakeup* m_frames = nullptr;
+    FrameWakeup::Place m_place = 0;
+    QTimer m_ownTimer;
     int m_interval = 0;
-    int m_cadence = 0;
     bool m_enabled = false;
-    bool m_awake = true;
-    // The real interval of the wake-up this timer is served by; 0 while it is served by none.
-    int m_wakeInterval = 0;
-    std::uint64_t m_serial;
+    Wake m_wake = Wake::AtInterval;
+    bool m_onFrames = false;
 };

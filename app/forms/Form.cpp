@@ -85,8 +85,8 @@ QObject* buildKvoSkin(const ControlLayout& layout, QWidget* container) {
     return skin;
 }
 
-QObject* buildTimer(const ControlLayout& layout, QWidget* container) {
-    auto* timer = new PreciseTimer(container);
+QObject* buildTimer(const ControlLayout& layout, QWidget* container, FrameWakeup& frames) {
+    auto* timer = new PreciseTimer(frames, container);
     timer->setObjectName(layout.name);
     timer->setInterval(layout.interval);
     timer->setEnabled(layout.enabled);
@@ -95,7 +95,7 @@ QObject* buildTimer(const ControlLayout& layout, QWidget* container) {
 
 }  // namespace
 
-Form Form::build(const FormLayout& layout, QWidget* window) {
+Form Form::build(const FormLayout& layout, QWidget* window, FrameWakeup& frames) {
     Form form;
     for (const ControlLayout& control : layout.controls) {
         auto* container =
@@ -106,7 +106,7 @@ Form Form::build(const FormLayout& layout, QWidget* window) {
         } else if (control.kind == QLatin1String("PictureBox")) {
             built = buildPictureBox(control, container);
         } else if (control.kind == QLatin1String("Timer")) {
-            built = buildTimer(control, container);
+            built = buildTimer(control, container, frames);
         } else if (control.kind == QLatin1String("Frame")) {
             built = buildFrame(control, container);
         } else if (control.kind == QLatin1String("CommandButton")) {

@@ -7,14 +7,15 @@
 
 #include "FormLayout.h"
 
+class FrameWakeup;
 class QWidget;
 
 // The controls of one window, built from its stored layout and found by name.
 class Form {
 public:
     // Creates the layout's controls on the window, in stored order, so that later ones
-    // lie above earlier ones.
-    static Form build(const FormLayout& layout, QWidget* window);
+    // lie above earlier ones. Its timers can wake with the program's frames.
+    static Form build(const FormLayout& layout, QWidget* window, FrameWakeup& frames);
 
     template <typename Control>
     Control* control(const QString& name) const {

@@ -13,8 +13,8 @@
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
 #include "controls/forms/Fonts.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "platform/PreciseTimer.h"
 
 namespace {
 
@@ -75,13 +75,14 @@ KvoButton::KvoButton(QWidget* parent)
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(LeaveCheckInterval);
-    m_timer1->setEnabled(true);
+    m_timer1->setEnabled(m_tracking);
     connect(m_timer1, &PreciseTimer::timeout, this, &KvoButton::checkLeave);
 }
 
 void KvoButton::setBackColor(std::uint32_t value) {
     m_backColor = value;
-    FullRepaint();
+    m_hovered = false;
+    showLook(Repaint::Full);
 }
 
 // Only the enabled colour groups take the caption colour, so that a disabled caption
@@ -132,7 +133,8 @@ void KvoButton::paintEvent(QPaintEvent*) {
 
 void KvoButton::resizeEvent(QResizeEvent*) {
     m_surface.resize(size(), devicePixelRatioF());
-    FullRepaint();
+    m_hovered = false;
+    showLook(Repaint::Full);
 }
 
 void KvoButton::mousePressEvent(QMouseEvent* event) { handleMouse(*event, Source::Face); }
@@ -190,20 +192,29 @@ void KvoButton::handleMouse(const QMouseEvent& event, Source source) {
 }
 
 void KvoButton::pressStep(MouseArguments arguments) {
-    DrawPressedLook();
-    setCaptionBold(true);
+    m_pressed = true;
+    showLook(Repaint::LookOnly);
     emit MouseDown(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }
 
+// The hover look is drawn once, when the pointer comes on; the moves that follow change
+// nothing, so a pressed look stays for as long as the pointer stays.
 void KvoButton::moveStep(MouseArguments arguments) {
-    DrawHoverLook();
+    if (!m_tracking) {
+        m_hovered = true;
+        setTracking(true);
+        showLook(Repaint::LookOnly);
+    }
     emit MouseMove(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }
 
+// A release leaves the hover look, whether the pointer is still tracked or not, and
+// starts the face over so that the caption is centred again: with its bold width, since
+// it turns normal only after the face is drawn.
 void KvoButton::releaseStep(MouseArguments arguments) {
-    FullRepaint();
-    drawHoverFace();
-    setCaptionBold(false);
+    m_pressed = false;
+    m_hovered = true;
+    showLook(Repaint::Full);
     emit MouseUp(arguments.Button, arguments.Shift, arguments.X, arguments.Y);
 }
 
@@ -212,12 +223,9 @@ void KvoButton::doubleClickStep(Source source) {
     if (source == Source::Face) emit Click();
 }
 
-// The caption sizes itself to its bold or normal text, keeping its left and top.
-void KvoButton::setCaptionBold(bool bold) {
-    QFont font = m_captions->font();
-    font.setBold(bold);
-    m_captions->setFont(font);
-    m_captions->adjustSize();
+void KvoButton::setTracking(bool tracking) {
+    m_tracking = tracking;
+    m_timer1->setEnabled(tracking);
 }
 
 // The pointer's leaving is polled rather than tracked with leave events: moves while the
@@ -225,9 +233,35 @@ void KvoButton::setCaptionBold(bool bold) {
 void KvoButton::checkLeave() {
     const QPoint cursor = mapFromGlobal(m_cursorPosition());
     if (!cursorOutside(cursor, twipsWidth(), twipsHeight())) return;
-    FullRepaint();
-    setCaptionBold(false);
-    m_timer1->setEnabled(false);
+    m_pressed = false;
+    m_hovered = false;
+    setTracking(false);
+    showLook(Repaint::Full);
+}
+
+// Pressed before hover before normal: a pressed button shows it with the pointer on it.
+KvoButton::Look KvoButton::look() const {
+    if (m_pressed) return Look::Pressed;
+    if (m_hovered) return Look::Hover;
+    return Look::Normal;
+}
+
+// The caption's weight follows the face, after it.
+void KvoButton::showLook(Repaint repaint) {
+    const Look shown = look();
+    if (repaint == Repaint::Full || shown == Look::Normal) FullRepaint();
+    if (shown == Look::Hover) DrawHoverLook();
+    if (shown == Look::Pressed) DrawPressedLook();
+    setCaptionBold(m_pressed);
+}
+
+// The caption sizes itself to its bold or normal text, keeping its left and top.
+void KvoButton::setCaptionBold(bool bold) {
+    QFont font = m_captions->font();
+    if (font.bold() == bold) return;
+    font.setBold(bold);
+    m_captions->setFont(font);
+    m_captions->adjustSize();
 }
 
 void KvoButton::FullRepaint() {
@@ -277,16 +311,8 @@ void KvoButton::DrawNormalFrame() {
     DrawCorners(CornerSize, width(), height(), colorFromValue(Black));
 }
 
-// The hover look is drawn once, when the pointer enters; the running leave check is the
-// sign that it shows, so the moves that follow draw nothing.
-void KvoButton::DrawHoverLook() {
-    if (m_timer1->isEnabled()) return;
-    drawHoverFace();
-    m_timer1->setEnabled(true);
-}
-
 // The corner pixels come before the frames here, which cover those that lie on them.
-void KvoButton::drawHoverFace() {
+void KvoButton::DrawHoverLook() {
     constexpr double Step = 7;
     constexpr std::uint32_t Black = 0;
     constexpr std::uint32_t White = 0xFFFFFF;

@@ -16,7 +16,9 @@ class QLabel;
 
 // The program's own push button: a face drawn into a kept surface in twips (a gradient,
 // frames and cut corners, in a normal, a hover and a pressed look), a transparent
-// caption label on top, and a 100 ms timer that notices when the pointer has left.
+// caption label on top, and a 100 ms timer that notices when the pointer has left. The
+// look follows from the button's own state alone, which the mouse, the leave check and a
+// new size or base colour change.
 //
 // Its enabled state is the widget's own (QWidget::setEnabled); Qt carries it into the
 // caption, which then draws its text in the disabled style.
@@ -69,22 +71,30 @@ protected:
 
 private:
     enum class Source { Face, Caption };
+    // The looks of the face.
+    enum class Look { Normal, Hover, Pressed };
+    // Whether a repaint starts the face over (cleared, the caption centred, the rounded
+    // region, the normal face) or draws the look over the face as it is; every look
+    // covers the whole face, so both end in one complete look.
+    enum class Repaint { LookOnly, Full };
 
     void handleMouse(const QMouseEvent& event, Source source);
     void pressStep(MouseArguments arguments);
     void moveStep(MouseArguments arguments);
     void releaseStep(MouseArguments arguments);
     void doubleClickStep(Source source);
-    void setCaptionBold(bool bold);
+    void setTracking(bool tracking);
     void checkLeave();
 
+    Look look() const;
+    void showLook(Repaint repaint);
+    void setCaptionBold(bool bold);
     void FullRepaint();
     void SetRoundRegion(double width, double height, int ellipse);
     void DrawGradient(std::uint32_t color, double step);
     void DrawCorners(int n, int wp, int hp, const QColor& color);
     void DrawNormalFrame();
     void DrawHoverLook();
-    void drawHoverFace();
     void DrawPressedLook();
     void outline(double inset, double farInset, std::uint32_t color);
 
@@ -98,4 +108,15 @@ private:
     std::uint32_t m_backColor = 0;
     std::uint32_t m_captionColor = 0;
     ClickDetector m_click;
+    // A mouse button went down on the button, and neither came up nor was the pointer
+    // found off the button since. The caption is bold while it is.
+    bool m_pressed = false;
+    // The hover look is asked for: the pointer came onto the button, or a release left
+    // it there. A full repaint for a new size or base colour gives it up.
+    bool m_hovered = false;
+    // The pointer counts as on the button: moves ask for nothing, and the leave check
+    // runs until it finds the pointer off the button. A new button counts the pointer as
+    // on it, so one made under the pointer shows no hover until the pointer has left and
+    // come back.
+    bool m_tracking = true;
 };

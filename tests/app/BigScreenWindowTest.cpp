@@ -10,6 +10,7 @@
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
+#include "platform/FrameWakeup.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -37,7 +38,8 @@ protected:
 
     QString time = QStringLiteral("00:00:00.000");
     LapTable::Slots records;
-    BigScreenWindow window{{[this] { return time; }, [this] { return records; }}};
+    FrameWakeup frames{16};
+    BigScreenWindow window{{[this] { return time; }, [this] { return records; }}, frames};
 };
 
 struct Placement {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -19,6 +20,7 @@
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
+#include "platform/FrameWakeup.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
@@ -43,11 +45,13 @@ bool hasRedText(const QImage& image) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void open() {
-        window = std::make_unique<MainWindow>(MainWindow::Services{
-            counter, localClock, *appender, messageBoxes, browser, recordFile, [this](int status) {
-                ++ends;
-                endStatus = status;
-            }});
+        window = std::make_unique<MainWindow>(
+            MainWindow::Services{counter, localClock, *appender, messageBoxes, browser, recordFile,
+                                 [this](int status) {
+                                     ++ends;
+                                     endStatus = status;
+                                 },
+                                 frames});
     }
 
     template <typename Control>
@@ -74,6 +78,7 @@ protected:
         window->RecordLap();
     }
 
+    FrameWakeup frames{16};
     FakeCounter counter;
     FakeLocalClock localClock;
     FakeAppender fakeAppender;
@@ -154,8 +159,8 @@ TEST_F(MainWindowTest, TheTimerWakesOnlyWhileTheClockRuns) {
     EXPECT_FALSE(timer->isWaking());
     window->StartClock();
     EXPECT_TRUE(timer->isWaking());
-    EXPECT_GT(timer->cadence(), 0);
-    EXPECT_LE(timer->cadence(), 17);
+    EXPECT_EQ(timer->wake(), PreciseTimer::Wake::EachFrame);
+    EXPECT_TRUE(frames.isActive());
     window->StopClock();
     EXPECT_FALSE(timer->isWaking());
     EXPECT_FALSE(timer->isEnabled());
@@ -561,6 +566,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// One wake-up of the frames ticks the clock and then mirrors it: the big screen shows the
+// time of that frame, not of the one before.
+TEST_F(MainWindowTest, TheBigScreenMirrorsTheTickOfTheSameFrame) {
+    open();
+    window->ShowBigScreen();
+    window->StartClock();
+    auto* bigTime = window->bigScreen()->findChild<PictureBox*>("Picture1");
+    auto* mirror = window->bigScreen()->findChild<PreciseTimer*>("Timer1");
+    QSignalSpy mirrored(mirror, &PreciseTimer::timeout);
+    counter.advanceMilliseconds(1234);
+    ASSERT_TRUE(mirrored.wait(1000));
+    ASSERT_EQ(time(), "00:00:01.234");
+    const QImage shown = bigTime->image();
+    window->bigScreen()->MirrorMainWindow();
+    EXPECT_EQ(bigTime->image(), shown);
+}
+
 // Each way the record file can refuse a save, on the real file system.
 struct SaveFailure {
     const char* name;
@@ -580,7 +602,7 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
     const QString programDirectory = GetParam().prepare(QDir(directory.path()));
     window = std::make_unique<MainWindow>(MainWindow::Services{
         counter, localClock, realAppender, messageBoxes, browser,
-        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}});
+        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}, frames});
     window->RecordLap();
 
     const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;

@@ -12,8 +12,8 @@
 #include "controls/button/KvoButton.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "platform/PreciseTimer.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -80,7 +80,7 @@ protected:
         made->readProperties(PropertyBag());
         made->setGeometry(twipsRect(300, 300, 1455, 735));
         made->setCursorPosition([this] { return cursor; });
-        timerOf(made)->setAwake(false);
+        timerOf(made)->setWake(PreciseTimer::Wake::Never);
         return made;
     }
 
@@ -518,6 +518,23 @@ TEST_F(KvoButtonTest, PressThenDragOff) {
     EXPECT_EQ(lookOf(button->surface()), Look::Hover);
     EXPECT_FALSE(captionBold());
     EXPECT_EQ(raisedExceptMoves(), (std::vector<Raised>{down(1, 75, 75), up(1, 1800, 900)}));
+}
+
+// A release after the leave check gave up tracking, with no move since, still leaves the
+// hover look, and nothing takes it away until the pointer has come back and left again.
+TEST_F(KvoButtonTest, AReleaseAfterTheLeaveCheckKeepsTheHoverLookUntilThePointerComesAndGoes) {
+    moveTo(onButton(OnFace));
+    press(onButton(OnFace));
+    leaveCheckAt(QPoint(120, 60));
+    release(onButton(OnFace));
+    EXPECT_EQ(lookOf(button->surface()), Look::Hover);
+    EXPECT_FALSE(hoverTracking());
+
+    moveTo(onButton(QPoint(8, 30)));
+    EXPECT_EQ(lookOf(button->surface()), Look::Hover);
+    EXPECT_TRUE(hoverTracking());
+    leaveCheckAt(QPoint(120, 60));
+    EXPECT_EQ(lookOf(button->surface()), Look::Normal);
 }
 
 TEST_F(KvoButtonTest, ADisabledButtonRaisesNothingAndKeepsItsFace) {

@@ -113,8 +113,18 @@ TEST_F(PictureBoxTest, RepaintsEveryChangedPixelAndNotTheUnchangedCharacters) {
     };
     for (const auto& [from, to, inOneStep] : changes) {
         const std::string name = to.toStdString() + (inOneStep ? " in one step" : " in two");
-        box.clearAndPrint(from);
-        QTest::qWait(50);
+        // A change to `from` is painted first, so that its paint is not taken for one of
+        // the change under test; printing what is shown already changes nothing.
+        {
+            const QImage shown = box.image();
+            PaintedRegion fromPainted(&box);
+            box.clearAndPrint(from);
+            if (box.image() != shown) {
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&fromPainted] { return !fromPainted.region.isEmpty(); }, 2000))
+                    << name << ": " << from.toStdString() << " was not painted";
+            }
+        }
         const QImage before = box.image();
 
         PaintedRegion painted(&box);
