@@ -12,6 +12,7 @@
 
 class PropertyBag;
 class PreciseTimer;
+class QAccessibleInterface;
 class QLabel;
 
 // The program's own push button: a face drawn into a kept surface in twips (a gradient,
@@ -54,6 +55,11 @@ public:
 
     void setCursorPosition(CursorPosition cursorPosition);
 
+    // Runs what a left click at the button's centre runs, through the mouse's own steps,
+    // so that a screen reader can press the button; one that no click can reach does
+    // nothing.
+    void clickAtCentre();
+
 signals:
     void MouseDown(short& Button, short& Shift, float& X, float& Y);
     void MouseMove(short& Button, short& Shift, float& X, float& Y);
@@ -78,6 +84,8 @@ private:
     // covers the whole face, so both end in one complete look.
     enum class Repaint { LookOnly, Full };
 
+    // A click can reach the button: it is shown and enabled.
+    bool isClickable() const;
     void handleMouse(const QMouseEvent& event, Source source);
     void pressStep(MouseArguments arguments);
     void moveStep(MouseArguments arguments);
@@ -120,3 +128,7 @@ private:
     // come back.
     bool m_tracking = true;
 };
+
+// The creator for the program's accessibility factory: an interface for a KvoButton,
+// nothing for any other object.
+QAccessibleInterface* accessibleKvoButton(const QString& className, QObject* object);

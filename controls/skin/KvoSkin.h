@@ -11,6 +11,7 @@
 class Label;
 class PreciseTimer;
 class PropertyBag;
+class TitleGlyph;
 
 // The skin frame of a border-less top-level window: placed on the window, it covers
 // it, paints its banded background, rounded corners, frame and title bar with the
@@ -68,7 +69,7 @@ public:
 
     QWidget* TitleBar() const { return titleArea(); }
     Label* Captions() const { return caption(); }
-    Label* SysButton(int index) const;
+    TitleGlyph* SysButton(int index) const;
     PreciseTimer* Timer1() const { return m_timer1; }
 
     // The control's size in twips.

@@ -8,6 +8,7 @@
 
 class Label;
 class PropertyBag;
+class TitleGlyph;
 
 // A self-drawn inner window, the window case: a banded panel with a title strip that
 // carries a caption and roll and close buttons, and a thin frame. It is dragged by its
@@ -60,7 +61,7 @@ public:
 
     QWidget* Title() const { return titleArea(); }
     Label* Captions() const { return caption(); }
-    Label* Minexit(int index) const;
+    TitleGlyph* Minexit(int index) const;
 
     // The case's size in twips. The widget shows it to the nearest pixel, and a size
     // that a host gives in pixels replaces it. A size change lays the case out again; a

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "SkinHost.h"
-#include "controls/forms/Label.h"
+#include "controls/common/TitleGlyph.h"
 
 namespace {
 

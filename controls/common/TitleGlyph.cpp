@@ -1,0 +1,27 @@
+#include "TitleGlyph.h"
+
+#include <QAccessible>
+
+#include "AccessiblePushButton.h"
+
+const QString TitleGlyph::CloseName = QStringLiteral("关闭");
+const QString TitleGlyph::MinimizeName = QStringLiteral("最小化");
+const QString TitleGlyph::RollUpName = QStringLiteral("卷起");
+const QString TitleGlyph::RollDownName = QStringLiteral("展开");
+
+TitleGlyph::TitleGlyph(QWidget* frame) : Label(frame) {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(&accessibleTitleGlyph);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
+}
+
+void TitleGlyph::press() { emit clicked(); }
+
+QAccessibleInterface* accessibleTitleGlyph(const QString& className, QObject* object) {
+    if (className != QLatin1String(TitleGlyph::staticMetaObject.className())) return nullptr;
+    auto* glyph = qobject_cast<TitleGlyph*>(object);
+    if (!glyph) return nullptr;
+    return new AccessiblePushButton(glyph, [glyph] { glyph->press(); });
+}
