@@ -118,14 +118,12 @@ void KvoButton::setCursorPosition(CursorPosition cursorPosition) {
     m_cursorPosition = std::move(cursorPosition);
 }
 
-bool KvoButton::isClickable() const { return isEnabled() && isVisible(); }
-
 // The press and the release go where a click at the centre would go, the caption when it
-// covers the centre, with that widget's coordinates. A command run on MouseDown may take
-// the button away, and then the release reaches it no more than a real one would. The
-// pointer need not be on the button, so the look ends where the leave check puts it.
+// covers the centre, with that widget's coordinates. As with a real click, a button that
+// its MouseDown disabled takes no release, and one that it hid still does. The pointer
+// need not be on the button, so the look ends where the leave check puts it.
 void KvoButton::clickAtCentre() {
-    if (!isClickable()) return;
+    if (!isEnabled() || !isVisible()) return;
     const QPoint centre = rect().center();
     const bool onCaption = childAt(centre) == m_captions;
     const Source source = onCaption ? Source::Caption : Source::Face;
@@ -133,12 +131,10 @@ void KvoButton::clickAtCentre() {
     const QPointF global = mapToGlobal(QPointF(centre));
     const QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                             Qt::NoModifier);
+    const QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
     handleMouse(press, source);
-    if (isClickable()) {
-        const QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                  Qt::NoButton, Qt::NoModifier);
-        handleMouse(release, source);
-    }
+    handleMouse(release, source);
     checkLeave();
 }
 

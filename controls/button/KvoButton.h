@@ -84,8 +84,6 @@ private:
     // covers the whole face, so both end in one complete look.
     enum class Repaint { LookOnly, Full };
 
-    // A click can reach the button: it is shown and enabled.
-    bool isClickable() const;
     void handleMouse(const QMouseEvent& event, Source source);
     void pressStep(MouseArguments arguments);
     void moveStep(MouseArguments arguments);
