@@ -11,7 +11,6 @@
 #include "controls/common/FrameGeometry.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
-#include "controls/common/TitleGlyph.h"
 #include "controls/common/WindowStyleChange.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"

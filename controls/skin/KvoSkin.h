@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "SkinWindowBehaviour.h"
+#include "controls/common/TitleGlyph.h"
 #include "controls/common/TitledFrame.h"
 #include "platform/ScreenFocusRect.h"
 
 class Label;
 class PreciseTimer;
 class PropertyBag;
-class TitleGlyph;
 
 // The skin frame of a border-less top-level window: placed on the window, it covers
 // it, paints its banded background, rounded corners, frame and title bar with the

@@ -9,7 +9,6 @@
 #include "controls/common/BandGradient.h"
 #include "controls/common/FrameGeometry.h"
 #include "controls/common/PropertyBag.h"
-#include "controls/common/TitleGlyph.h"
 #include "controls/common/WindowStyleChange.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "CaseWindowBehaviour.h"
+#include "controls/common/TitleGlyph.h"
 #include "controls/common/TitledFrame.h"
 
 class Label;
 class PropertyBag;
-class TitleGlyph;
 
 // A self-drawn inner window, the window case: a banded panel with a title strip that
 // carries a caption and roll and close buttons, and a thin frame. It is dragged by its

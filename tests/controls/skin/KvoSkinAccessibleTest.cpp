@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "SkinHost.h"
-#include "controls/common/TitleGlyph.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "SkinHost.h"
-#include "controls/common/TitleGlyph.h"
+#include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
 
 namespace {

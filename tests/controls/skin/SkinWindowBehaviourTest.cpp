@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "SkinHost.h"
-#include "controls/common/TitleGlyph.h"
+#include "controls/forms/Label.h"
 
 namespace {
 

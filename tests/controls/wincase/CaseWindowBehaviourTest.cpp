@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "CaseHost.h"
-#include "controls/common/TitleGlyph.h"
+#include "controls/forms/Label.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
 
 namespace {

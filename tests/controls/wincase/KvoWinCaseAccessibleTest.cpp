@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "CaseHost.h"
-#include "controls/common/TitleGlyph.h"
 
 namespace {
 

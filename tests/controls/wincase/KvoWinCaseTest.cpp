@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "CaseHost.h"
-#include "controls/common/TitleGlyph.h"
+#include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
 
