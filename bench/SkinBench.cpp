@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <memory>
 
 #include "controls/common/PropertyBag.h"
-#include "controls/skin/KvoSkin.h"
 #include "controls/forms/Label.h"
+#include "controls/skin/KvoSkin.h"
 #include "platform/PreciseTimer.h"
 
 namespace {
@@ -50,15 +51,22 @@ void RepaintFrame(benchmark::State& state) {
 }
 BENCHMARK(RepaintFrame)->Unit(benchmark::kMillisecond);
 
+// Clicks the roll glyph and handles events until the roll has ended.
+void roll(KvoSkin* skin) {
+    QEventLoop loop;
+    QObject::connect(skin, &KvoSkin::TitleRebutton, &loop, &QEventLoop::quit);
+    clickLabel(skin->SysButton(1));
+    loop.exec();
+}
+
 // One roll-up of the main window, 8640 twips high: 8115 one-twip steps, each a window
 // resize and a pass of event processing, then the roll-down that restores it.
 void RollUp(benchmark::State& state) {
     MainWindowSkin main(576, true);
-    Label* roll = main.skin->SysButton(1);
     for (auto _ : state) {
-        clickLabel(roll);
+        roll(main.skin);
         state.PauseTiming();
-        clickLabel(roll);
+        roll(main.skin);
         state.ResumeTiming();
     }
 }

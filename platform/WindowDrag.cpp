@@ -17,6 +17,7 @@ WindowDrag::WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPos
     : QObject(pressed),
       m_window(moved),
       m_pressPosition(pressPosition),
+      m_grip(pressed->mapFromGlobal(pressPosition)),
       m_windowStart(moved->pos()),
       m_stage(stage) {
     pressed->installEventFilter(this);
@@ -27,6 +28,17 @@ void WindowDrag::finish(QObject* watched) {
     deleteLater();
 }
 
+// The window system's move keeps the window's offset to the pointer as the last pointer
+// event in the window found it. So the move is handed over only at a move that finds the
+// pointer on the grabbed point again, once the window has caught up with it; until then
+// the window follows the mouse here, and keeps following where the move is refused.
+bool WindowDrag::handOver() {
+    QWindow* handle = m_window->windowHandle();
+    if (!m_systemMoveOffered || !handle) return false;
+    m_systemMoveOffered = handle->startSystemMove();
+    return m_systemMoveOffered;
+}
+
 bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseMove: {
@@ -35,15 +47,10 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
             const QPointF travelled = move->globalPosition() - m_pressPosition;
             if (m_stage == Stage::Armed) {
                 if (travelled.manhattanLength() < QApplication::startDragDistance()) break;
-                // The window first catches up with the mouse, so that the part of it
-                // under the pointer is the part that was pressed.
-                m_window->move(m_windowStart + travelled.toPoint());
-                QWindow* handle = m_window->windowHandle();
-                if (handle && handle->startSystemMove()) {
-                    finish(watched);
-                    break;
-                }
                 m_stage = Stage::Following;
+            } else if (move->position() == m_grip && handOver()) {
+                finish(watched);
+                break;
             }
             m_window->move(m_windowStart + travelled.toPoint());
             break;

@@ -8,9 +8,10 @@ class QWidget;
 // Moves a window with the mouse, from a press on one of its widgets until the button
 // is released.
 //
-// A top-level window: once the mouse has moved past the drag distance, the window
-// system's own move takes over where it offers one; where it refuses, the window follows
-// the mouse moves that the pressed widget gets. Waiting for the first real move keeps
+// A top-level window: once the mouse has moved past the drag distance, the window follows
+// the mouse moves that the pressed widget gets, keeping the point that was pressed under
+// the pointer; the window system's own move takes over where it offers one, at a move
+// that finds the pointer on that point. Waiting for the first real move keeps
 // double-clicks on the widget intact: a window manager that moves the window holds the
 // pointer until the release and would swallow the second click.
 //
@@ -35,9 +36,13 @@ private:
 
     WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPosition, Stage stage);
     void finish(QObject* watched);
+    bool handOver();
 
     QWidget* m_window;
     QPointF m_pressPosition;
+    // The pressed point in the pressed widget, which moves along with the window.
+    QPointF m_grip;
     QPoint m_windowStart;
     Stage m_stage;
+    bool m_systemMoveOffered = true;
 };

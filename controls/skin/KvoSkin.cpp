@@ -1,21 +1,25 @@
 #include "KvoSkin.h"
 
-#include <QDropEvent>
-#include <QPainter>
+#include <QMouseEvent>
+#include <array>
 #include <cmath>
 
+#include "SkinGeometry.h"
 #include "SkinLook.h"
-#include "SkinWindowBehaviour.h"
 #include "controls/common/BandGradient.h"
 #include "controls/common/ColorValue.h"
-#include "controls/common/MouseArguments.h"
+#include "controls/common/FrameGeometry.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
+#include "controls/common/WindowStyleChange.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"
-#include "platform/PreciseTimer.h"
-#include "platform/ProgramIcon.h"
 #include "controls/forms/Twips.h"
+#include "platform/PreciseTimer.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramIcon.h"
+#include "platform/ScreenArea.h"
+#include "platform/WindowDrag.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -29,12 +33,14 @@ constexpr int CloseButton = 0;
 constexpr int RollButton = 1;
 constexpr int MinimizeButton = 2;
 
+// The rolled-up window keeps its title bar and a strip of two pixels under it.
+constexpr double RolledStrip = 30;
+
 // Keeps a label as large as its text, as the toolkit's self-sizing labels are.
 Label* makeSelfSizingLabel(QWidget* parent, const QString& name) {
     auto* label = new Label(parent);
     label->setObjectName(name);
     label->setWordWrap(false);
-    label->setForeColor(colorFromValue(DefaultCaptionColor));
     label->setMouseTracking(true);
     // The skin's surface must not see the mouse where one of its children has it.
     label->setAttribute(Qt::WA_NoMousePropagation);
@@ -49,50 +55,52 @@ const QString KvoSkin::RollDownGlyph = QStringLiteral("ヘ");
 const QString KvoSkin::MinimizeGlyph = QStringLiteral("ヲ");
 
 KvoSkin::KvoSkin(QWidget* host)
-    : QWidget(host), m_captionColor(DefaultCaptionColor), m_titleHeight(495) {
+    : TitledFrame(host, CaptionRole::TitlePressAndMove),
+      m_titleHeight(495),
+      m_endProgram([] { endProcessNow(0); }) {
     constexpr double DesignWidth = 3525;
     constexpr double DesignHeight = 2490;
     constexpr double TitleBarDesignWidth = 1455;
     constexpr double GlyphDesignSize = 285;
     resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
-    setMouseTracking(true);
-    m_surface.resize(size(), devicePixelRatioF());
-    m_surface.clear(Qt::white);
+    canvas().resize(size(), devicePixelRatioF());
+    canvas().clear(Qt::white);
 
-    m_titleBar = new QWidget(this);
-    m_titleBar->setObjectName(QStringLiteral("TitleBar"));
-    m_titleBar->setGeometry(twipsRect(0, 0, TitleBarDesignWidth, m_titleHeight));
-    m_titleBar->setMouseTracking(true);
-    m_titleBar->setAttribute(Qt::WA_NoMousePropagation);
+    makeTitleArea(QStringLiteral("TitleBar"), twipsRect(0, 0, TitleBarDesignWidth, m_titleHeight));
 
-    m_captions = makeSelfSizingLabel(this, QStringLiteral("Captions"));
-    m_captions->setFont(defaultLayoutFont());
-    m_captions->adjustSize();
+    Label* captions = makeSelfSizingLabel(this, QStringLiteral("Captions"));
+    captions->setFont(defaultLayoutFont());
+    captions->adjustSize();
 
     const std::array<QString, 3> glyphs = {CloseGlyph, RollUpGlyph, MinimizeGlyph};
+    std::vector<Label*> sysButtons;
     for (int index = 0; index < 3; ++index) {
         Label* glyph = makeSelfSizingLabel(this, QStringLiteral("SysButton%1").arg(index));
         glyph->setFont(layoutFont(QStringLiteral("宋体"), 14.25));
         glyph->resize(twipsToPixels(GlyphDesignSize), twipsToPixels(GlyphDesignSize));
         glyph->setText(glyphs[static_cast<std::size_t>(index)]);
         glyph->adjustSize();
-        m_sysButtons[static_cast<std::size_t>(index)] = glyph;
+        sysButtons.push_back(glyph);
     }
+    setTitleLabels(captions, sysButtons);
+    setCaptionColor(DefaultCaptionColor);
 
     m_timer1 = new PreciseTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1);
 
-    m_behaviour = std::make_unique<SkinWindowBehaviour>(*this);
+    connect(SysButton(CloseButton), &Label::clicked, this, &KvoSkin::closeClicked);
+    connect(SysButton(RollButton), &Label::clicked, this, &KvoSkin::RollToggle);
+    connect(SysButton(MinimizeButton), &Label::clicked, this, &KvoSkin::minimizeClicked);
+    connect(m_timer1, &PreciseTimer::timeout, this, &KvoSkin::FitToParent);
 }
 
 KvoSkin::~KvoSkin() = default;
 
 void KvoSkin::initProperties() {
-    m_moveTo = true;
-    m_arrayStyle = DefaultArrayStyle;
-    m_backColor = DefaultBackColor;
-    m_changeSize = true;
+    setMoveTo(true);
+    initLook(DefaultArrayStyle, DefaultBackColor);
+    setChangeSize(true);
     setCancel(false);
     m_titleBarLine = true;
 }
@@ -115,57 +123,36 @@ void KvoSkin::readProperties(const PropertyBag& bag) {
 }
 
 void KvoSkin::writeProperties(PropertyBag& bag) const {
-    bag.writeBool(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.writeColor(QStringLiteral("BackColor"), m_backColor, DefaultBackColor);
-    bag.writeColor(QStringLiteral("CaptionColor"), m_captionColor, DefaultCaptionColor);
-    bag.writeInt(QStringLiteral("ArrayStyle"), m_arrayStyle, DefaultArrayStyle);
+    bag.writeBool(QStringLiteral("Enabled"), Enabled(), true);
+    bag.writeColor(QStringLiteral("BackColor"), BackColor(), DefaultBackColor);
+    bag.writeColor(QStringLiteral("CaptionColor"), CaptionColor(), DefaultCaptionColor);
+    bag.writeInt(QStringLiteral("ArrayStyle"), ArrayStyle(), DefaultArrayStyle);
     bag.writeBool(QStringLiteral("MinButton"), MinButton(), true);
     bag.writeBool(QStringLiteral("ReButton"), ReButton(), true);
     bag.writeBool(QStringLiteral("EndButton"), EndButton(), true);
-    bag.writeBool(QStringLiteral("ChangeSize"), m_changeSize, true);
-    bag.writeBool(QStringLiteral("MoveTo"), m_moveTo, true);
+    bag.writeBool(QStringLiteral("ChangeSize"), ChangeSize(), true);
+    bag.writeBool(QStringLiteral("MoveTo"), MoveTo(), true);
     bag.writeBool(QStringLiteral("Cancel"), m_cancel, false);
     bag.writeFloat(QStringLiteral("TitleHeight"), static_cast<float>(m_titleHeight),
                    DefaultTitleHeight);
     bag.writeBool(QStringLiteral("TitleBarLine"), m_titleBarLine, true);
 }
 
-void KvoSkin::setArrayStyle(std::int32_t style) {
-    m_arrayStyle = style;
-    RepaintFrame();
-}
-
-void KvoSkin::setBackColor(std::uint32_t colour) {
-    m_backColor = colour;
-    RepaintFrame();
-}
-
-void KvoSkin::setCaptionColor(std::uint32_t colour) {
-    m_captionColor = colour;
-    const QColor shown = colorFromValue(colour);
-    m_captions->setForeColor(shown);
-    for (Label* glyph : m_sysButtons) glyph->setForeColor(shown);
-}
-
-// The control is drawn into the native window of its top-level window; it has none of
-// its own, so that its rounded corners and its children's transparency stay cheap.
-quintptr KvoSkin::hwnd() const { return effectiveWinId(); }
-
 void KvoSkin::setTitleHeight(std::int32_t height) {
     m_titleHeight = height;
-    m_titleBar->setGeometry(twipsRect(0, 0, Width(), height));
+    TitleBar()->setGeometry(twipsRect(0, 0, Width(), height));
     RepaintFrame();
 }
 
-bool KvoSkin::MinButton() const { return !m_sysButtons[MinimizeButton]->isHidden(); }
+bool KvoSkin::MinButton() const { return !SysButton(MinimizeButton)->isHidden(); }
 void KvoSkin::setMinButton(bool visible) { setSysButtonVisible(MinimizeButton, visible); }
-bool KvoSkin::ReButton() const { return !m_sysButtons[RollButton]->isHidden(); }
+bool KvoSkin::ReButton() const { return !SysButton(RollButton)->isHidden(); }
 void KvoSkin::setReButton(bool visible) { setSysButtonVisible(RollButton, visible); }
-bool KvoSkin::EndButton() const { return !m_sysButtons[CloseButton]->isHidden(); }
+bool KvoSkin::EndButton() const { return !SysButton(CloseButton)->isHidden(); }
 void KvoSkin::setEndButton(bool visible) { setSysButtonVisible(CloseButton, visible); }
 
 void KvoSkin::setSysButtonVisible(int index, bool visible) {
-    m_sysButtons[static_cast<std::size_t>(index)]->setVisible(visible);
+    SysButton(index)->setVisible(visible);
     RepaintFrame();
 }
 
@@ -174,16 +161,16 @@ void KvoSkin::setTitleBarLine(bool shown) {
     RepaintFrame();
 }
 
-Label* KvoSkin::SysButton(int index) const {
-    return m_sysButtons.at(static_cast<std::size_t>(index));
-}
+Label* KvoSkin::SysButton(int index) const { return glyph(index); }
 
 int KvoSkin::Width() const { return pixelsToTwips(width()); }
 int KvoSkin::Height() const { return pixelsToTwips(height()); }
 
 void KvoSkin::setProgramEnd(std::function<void()> endProgram) {
-    m_behaviour->setProgramEnd(std::move(endProgram));
+    m_endProgram = std::move(endProgram);
 }
+
+void KvoSkin::redraw() { RepaintFrame(); }
 
 void KvoSkin::RepaintFrame() {
     constexpr int BandUnit = 5;
@@ -191,14 +178,14 @@ void KvoSkin::RepaintFrame() {
     constexpr int CornerCount = 3;
     // The roll animation resizes the window thousands of times; the look from before it
     // stays until it ends.
-    if (m_behaviour->Rolling) return;
-    if (m_surface.size() != size()) m_surface.resize(size(), devicePixelRatioF());
-    PaintBands(m_backColor, m_arrayStyle * BandUnit);
+    if (rolling()) return;
+    if (surface().size() != size()) canvas().resize(size(), devicePixelRatioF());
+    PaintBands(BackColor(), ArrayStyle() * BandUnit);
     SetRoundRegion(this, Width(), Height(), Ellipse);
-    DrawFrame(m_surface, CornerCount, Width(), Height(), 0);
-    if (QWidget* host = parentWidget()) {
-        const QRect bounds = windowRect(host);
-        SetRoundRegion(host, pixelsToTwips(bounds.width()), pixelsToTwips(bounds.height()),
+    DrawFrame(canvas(), CornerCount, Width(), Height(), 0);
+    if (QWidget* window = host()) {
+        const QRect bounds = windowRect(window);
+        SetRoundRegion(window, pixelsToTwips(bounds.width()), pixelsToTwips(bounds.height()),
                        Ellipse);
     }
     LayoutTitleBar();
@@ -207,7 +194,7 @@ void KvoSkin::RepaintFrame() {
 }
 
 void KvoSkin::PaintBands(std::uint32_t colour, std::int32_t step) {
-    paintBands(m_surface, colour, step, Width(), Height());
+    paintBands(canvas(), colour, step, Width(), Height());
 }
 
 void KvoSkin::SetRoundRegion(QWidget* window, int width, int height, int ellipse) {
@@ -222,36 +209,27 @@ void KvoSkin::DrawFrame(TwipsSurface& dc, int count, int width, int height, std:
 void KvoSkin::LayoutTitleBar() {
     constexpr int IconSize = 20;
     constexpr double CaptionLeft = 600;
-    m_titleBar->setGeometry(twipsRect(0, 0, Width(), m_titleHeight));
+    TitleBar()->setGeometry(twipsRect(0, 0, Width(), m_titleHeight));
 
     std::array<bool, 3> visible{};
     for (std::size_t index = 0; index < visible.size(); ++index) {
-        visible[index] = !m_sysButtons[index]->isHidden();
+        visible[index] = !SysButton(static_cast<int>(index))->isHidden();
     }
     const auto lefts = glyphLefts(Width(), visible);
     for (std::size_t index = 0; index < lefts.size(); ++index) {
         if (!lefts[index]) continue;
-        Label* glyph = m_sysButtons[index];
+        Label* glyph = SysButton(static_cast<int>(index));
         const double top = glyphTop(m_titleHeight, pixelsToTwips(glyph->height()));
         glyph->move(twipsToPixels(*lefts[index]), twipsToPixels(top));
     }
 
-    drawIcon(m_surface, programIcon(IconSize), iconPixelPosition(m_titleHeight));
+    drawIcon(canvas(), programIcon(IconSize), iconPixelPosition(m_titleHeight));
 
-    const double top = captionTop(m_titleHeight, pixelsToTwips(m_captions->height()));
-    m_captions->move(twipsToPixels(CaptionLeft), twipsToPixels(top));
-    m_captions->setText(parentWidget() ? parentWidget()->windowTitle() : QString());
-    m_captions->adjustSize();
-}
-
-void KvoSkin::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect area = event->rect();
-    const QImage& image = m_surface.image();
-    const qreal ratio = image.devicePixelRatio();
-    painter.drawImage(
-        QRectF(area), image,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    Label* captions = Captions();
+    const double top = captionTop(m_titleHeight, pixelsToTwips(captions->height()));
+    captions->move(twipsToPixels(CaptionLeft), twipsToPixels(top));
+    captions->setText(host() ? host()->windowTitle() : QString());
+    captions->adjustSize();
 }
 
 void KvoSkin::resizeEvent(QResizeEvent* event) {
@@ -259,9 +237,128 @@ void KvoSkin::resizeEvent(QResizeEvent* event) {
     RepaintFrame();
 }
 
-void KvoSkin::dropEvent(QDropEvent* event) {
-    const QMimeData* dropped = event->mimeData();
-    auto effect = static_cast<std::int32_t>(event->dropAction());
-    MouseArguments arguments = dropArguments(*event);
-    emit OLEDragDrop(dropped, effect, arguments.Button, arguments.Shift, arguments.X, arguments.Y);
+void KvoSkin::FitToParent() {
+    QWidget* window = host();
+    if (!window) return;
+    const QRect bounds = windowRect(window);
+    setGeometry(0, 0, bounds.width(), bounds.height());
+    StripFrameStyles(window);
+    if (bounds.x() + bounds.width() != 0 || bounds.y() + bounds.height() != 0) {
+        m_timer1->setEnabled(false);
+    }
+}
+
+void KvoSkin::StripFrameStyles(QWidget* window) {
+    for (const FrameStyle style :
+         {FrameStyle::Caption, FrameStyle::SystemMenu, FrameStyle::ThickFrame,
+          FrameStyle::WindowEdge, FrameStyle::DialogModalFrame}) {
+        ChangeWindowStyle(window, style, StyleChange::Remove);
+    }
+}
+
+bool KvoSkin::inCountingCornerZone(const QPointF& position) const {
+    return m_behaviour.countsAsCorner(position.x() * TwipsPerPixel, position.y() * TwipsPerPixel,
+                                      Width(), Height(), ChangeSize());
+}
+
+void KvoSkin::surfacePressed(const QMouseEvent& event) {
+    if (inCountingCornerZone(event.position())) {
+        m_focusRect.draw(m_behaviour.beginSizing(windowRect(host())));
+    }
+    raise(&KvoSkin::MouseDown, mouseArguments(event));
+}
+
+void KvoSkin::surfaceMoved(const QMouseEvent& event) {
+    markGlyph(-1);
+    if (inCountingCornerZone(event.position())) {
+        setCursor(Qt::SizeFDiagCursor);
+    } else {
+        unsetCursor();
+    }
+    const auto band =
+        m_behaviour.followSizing(windowRect(host()), event.position().x() * TwipsPerPixel,
+                                 event.position().y() * TwipsPerPixel);
+    if (band) {
+        m_focusRect.draw(band->removed);
+        m_focusRect.draw(band->drawn);
+    }
+    raise(&KvoSkin::MouseMove, mouseArguments(event));
+}
+
+void KvoSkin::surfaceReleased(const QMouseEvent& event) {
+    if (const auto sized = m_behaviour.endSizing()) {
+        m_focusRect.draw(*sized);
+        placeWindow(host(), *sized);
+        FitToParent();
+        RepaintFrame();
+    }
+    raise(&KvoSkin::MouseUp, mouseArguments(event));
+}
+
+void KvoSkin::titlePressed(QWidget* pressed, const QMouseEvent& event, MouseArguments arguments) {
+    if (m_behaviour.dragsOnPress(MoveTo())) WindowDrag::start(pressed, event.globalPosition());
+    raise(&KvoSkin::TitleMouseDown, arguments);
+}
+
+void KvoSkin::titleMoved(MouseArguments arguments) {
+    markGlyph(-1);
+    raise(&KvoSkin::TitleMouseMove, arguments);
+}
+
+void KvoSkin::titleDoubleClicked() { MaximizeToggle(); }
+
+void KvoSkin::glyphHovered(int index) {
+    if (!rolling()) markGlyph(index);
+}
+
+void KvoSkin::closeClicked() {
+    bool cancel = false;
+    emit TitleEndbutton(cancel);
+    // A handler that could not finish its work before the end (the host could not save)
+    // may keep the program running through the argument, as the property can.
+    if (!m_cancel && !cancel) m_endProgram();
+}
+
+void KvoSkin::minimizeClicked() {
+    minimizeWindow(host());
+    emit TitleMinbutton();
+}
+
+void KvoSkin::RollToggle() {
+    const QRect bounds = windowRect(host());
+    if (rolling()) return;
+    m_rollOrigin = bounds.topLeft();
+    startRoll(Height(), m_titleHeight + RolledStrip);
+}
+
+void KvoSkin::rollStep(std::int32_t height) {
+    placeWindow(host(), rollBounds(m_rollOrigin, Width(), height));
+}
+
+void KvoSkin::rollEnded() {
+    Label* button = SysButton(RollButton);
+    button->setText(rolledUp() ? RollDownGlyph : RollUpGlyph);
+    button->adjustSize();
+    emit TitleRebutton();
+}
+
+void KvoSkin::MaximizeToggle() {
+    QWidget* window = host();
+    const auto step =
+        m_behaviour.toggleMaximized(ChangeSize(), rolling(), rolledUp(), windowRect(window),
+                                    maximizedBounds(screenSize(), taskbarHeight()));
+    switch (step.toggle) {
+        case SkinWindowBehaviour::Toggle::Refused:
+            return;
+        case SkinWindowBehaviour::Toggle::RollDown:
+            RollToggle();
+            return;
+        case SkinWindowBehaviour::Toggle::Maximize:
+        case SkinWindowBehaviour::Toggle::Restore:
+            placeWindowOnTop(window, step.bounds);
+            break;
+    }
+    FitToParent();
+    RepaintFrame();
+    emit TitleDblClick();
 }

@@ -1,25 +1,23 @@
 #pragma once
 
-#include <QWidget>
-#include <array>
+#include <QPoint>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "controls/forms/TwipsSurface.h"
+#include "SkinWindowBehaviour.h"
+#include "controls/common/TitledFrame.h"
+#include "platform/ScreenFocusRect.h"
 
 class Label;
 class PreciseTimer;
 class PropertyBag;
-class QMimeData;
-class SkinWindowBehaviour;
 
 // The skin frame of a border-less top-level window: placed on the window, it covers
 // it, paints its banded background, rounded corners, frame and title bar with the
 // program icon, the window's title and the close, roll and minimise glyphs, and makes
 // the window draggable, resizable, maximisable, rollable and closable. The window's
 // other controls are placed on it.
-class KvoSkin : public QWidget {
+class KvoSkin : public TitledFrame {
     Q_OBJECT
     Q_CLASSINFO("ArrayStyle", "窗口背景渐变方式")
     Q_CLASSINFO("BackColor", "窗口背景基础渐变色(建议使用浅色)")
@@ -33,17 +31,10 @@ class KvoSkin : public QWidget {
     Q_CLASSINFO("MoveTo", "决定窗口是否可以被拖动")
     Q_CLASSINFO("Cancel", "窗口标题栏关闭按钮按下时是否退出程序(True为不关闭False退出程序)")
     Q_CLASSINFO("TitleBarLine", "决定窗口标题下是否有与窗体分开的分界线")
-    Q_PROPERTY(qint32 ArrayStyle READ ArrayStyle WRITE setArrayStyle)
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(quint32 CaptionColor READ CaptionColor WRITE setCaptionColor)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-    Q_PROPERTY(quintptr hwnd READ hwnd)
     Q_PROPERTY(qint32 TitleHeight READ TitleHeight WRITE setTitleHeight)
     Q_PROPERTY(bool MinButton READ MinButton WRITE setMinButton)
     Q_PROPERTY(bool ReButton READ ReButton WRITE setReButton)
     Q_PROPERTY(bool EndButton READ EndButton WRITE setEndButton)
-    Q_PROPERTY(bool ChangeSize READ ChangeSize WRITE setChangeSize)
-    Q_PROPERTY(bool MoveTo READ MoveTo WRITE setMoveTo)
     Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel)
     Q_PROPERTY(bool TitleBarLine READ TitleBarLine WRITE setTitleBarLine)
 
@@ -62,13 +53,6 @@ public:
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;
 
-    std::int32_t ArrayStyle() const { return m_arrayStyle; }
-    void setArrayStyle(std::int32_t style);
-    std::uint32_t BackColor() const { return m_backColor; }
-    void setBackColor(std::uint32_t colour);
-    std::uint32_t CaptionColor() const { return m_captionColor; }
-    void setCaptionColor(std::uint32_t colour);
-    quintptr hwnd() const;
     std::int32_t TitleHeight() const { return m_titleHeight; }
     void setTitleHeight(std::int32_t height);
     bool MinButton() const;
@@ -77,17 +61,13 @@ public:
     void setReButton(bool visible);
     bool EndButton() const;
     void setEndButton(bool visible);
-    bool ChangeSize() const { return m_changeSize; }
-    void setChangeSize(bool allowed) { m_changeSize = allowed; }
-    bool MoveTo() const { return m_moveTo; }
-    void setMoveTo(bool allowed) { m_moveTo = allowed; }
     bool Cancel() const { return m_cancel; }
     void setCancel(bool keepRunning) { m_cancel = keepRunning; }
     bool TitleBarLine() const { return m_titleBarLine; }
     void setTitleBarLine(bool shown);
 
-    QWidget* TitleBar() const { return m_titleBar; }
-    Label* Captions() const { return m_captions; }
+    QWidget* TitleBar() const { return titleArea(); }
+    Label* Captions() const { return caption(); }
     Label* SysButton(int index) const;
     PreciseTimer* Timer1() const { return m_timer1; }
 
@@ -101,31 +81,36 @@ public:
     // Redraws the whole look from the properties and lays out the title bar.
     void RepaintFrame();
 
-    // The retained image that the control shows.
-    const TwipsSurface& surface() const { return m_surface; }
+    // Sizes the skin to its window and strips the window's frame; the fit stops once
+    // the window has a rectangle.
+    void FitToParent();
+    void StripFrameStyles(QWidget* window);
+    // Rolls the window up to its title bar, or down again.
+    void RollToggle();
+    // Maximises or restores the window, or rolls it down when it is rolled up.
+    void MaximizeToggle();
+
+    // The corner resize and the maximised state.
+    const SkinWindowBehaviour& behaviour() const { return m_behaviour; }
 
 signals:
-    void Resize();
-    void Click();
-    void DblClick();
-    void TitleClick();
-    void TitleDblClick();
+    // Declared in the order of the skin's events; the others are the frame's.
     void TitleRebutton();
-    void TitleMinbutton();
     void TitleEndbutton(bool& Cancel);
-    void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void OLEDragDrop(const QMimeData*& Data, std::int32_t& Effect, std::int16_t& Button,
-                     std::int16_t& Shift, float& X, float& Y);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void redraw() override;
+    void surfacePressed(const QMouseEvent& event) override;
+    void surfaceMoved(const QMouseEvent& event) override;
+    void surfaceReleased(const QMouseEvent& event) override;
+    void titlePressed(QWidget* pressed, const QMouseEvent& event,
+                      MouseArguments arguments) override;
+    void titleMoved(MouseArguments arguments) override;
+    void titleDoubleClicked() override;
+    void glyphHovered(int index) override;
+    void rollStep(std::int32_t height) override;
+    void rollEnded() override;
 
 private:
     void PaintBands(std::uint32_t colour, std::int32_t step);
@@ -133,23 +118,20 @@ private:
     void DrawFrame(TwipsSurface& dc, int count, int width, int height, std::uint32_t colour);
     void LayoutTitleBar();
     void setSysButtonVisible(int index, bool visible);
+    void closeClicked();
+    void minimizeClicked();
+    bool inCountingCornerZone(const QPointF& position) const;
+    QWidget* host() const { return parentWidget(); }
 
-    std::int32_t m_arrayStyle = 0;
-    std::uint32_t m_backColor = 0;
-    bool m_changeSize = false;
-    bool m_moveTo = false;
     bool m_cancel = false;
     bool m_titleBarLine = false;
-    // The caption's colour as the value it was set from: the label keeps only the
-    // colour that a system colour stands for.
-    std::uint32_t m_captionColor;
     // The title bar's height in twips, which its pixel height can only approximate.
     std::int32_t m_titleHeight;
+    // Where the window stood when the roll began; the roll keeps it there.
+    QPoint m_rollOrigin;
 
-    TwipsSurface m_surface;
-    QWidget* m_titleBar;
-    Label* m_captions;
-    std::array<Label*, 3> m_sysButtons{};
     PreciseTimer* m_timer1;
-    std::unique_ptr<SkinWindowBehaviour> m_behaviour;
+    SkinWindowBehaviour m_behaviour;
+    ScreenFocusRect m_focusRect;
+    std::function<void()> m_endProgram;
 };

@@ -22,12 +22,6 @@ QRect maximizedBounds(QSize screen, int taskbarHeight) {
     return {0, 0, screen.width() + ExtraWidth, screen.height() - taskbarHeight};
 }
 
-int rollUpSteps(double height, double titleHeight) {
-    // The rolled-up window keeps its title bar and a strip of two pixels under it.
-    constexpr double Strip = 30;
-    return static_cast<int>(std::nearbyint(height - titleHeight - Strip));
-}
-
 QRect rollBounds(QPoint topLeft, double width, double height) {
     return {topLeft, QSize(twipsToPixels(width), twipsToPixels(height))};
 }

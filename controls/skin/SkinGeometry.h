@@ -19,8 +19,5 @@ QRect sizingRect(const QRect& window, double x, double y);
 // given height, five pixels wider than the screen.
 QRect maximizedBounds(QSize screen, int taskbarHeight);
 
-// The one-twip steps that roll a skin of the given height up to its title bar.
-int rollUpSteps(double height, double titleHeight);
-
 // A window at the given top-left corner as the roll animation sizes it.
 QRect rollBounds(QPoint topLeft, double width, double height);

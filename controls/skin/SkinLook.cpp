@@ -22,10 +22,6 @@ double glyphTop(double titleHeight, double labelHeight) {
     return titleHeight / 2 - labelHeight / 3;
 }
 
-double captionTop(double titleHeight, double labelHeight) {
-    return titleHeight / 2 - labelHeight / 2;
-}
-
 QPoint iconPixelPosition(double titleHeight) {
     constexpr int Left = 10;
     return {Left, static_cast<int>(std::nearbyint(titleHeight / 30 - 9))};

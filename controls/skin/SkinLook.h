@@ -15,9 +15,8 @@ class TwipsSurface;
 // the given width: the visible ones pack from the right, a hidden one takes no place.
 std::array<std::optional<double>, 3> glyphLefts(double width, const std::array<bool, 3>& visible);
 
-// The tops of a system glyph and of the caption in a title bar of the given height.
+// The top of a system glyph in a title bar of the given height.
 double glyphTop(double titleHeight, double labelHeight);
-double captionTop(double titleHeight, double labelHeight);
 
 // Where the program icon's top-left corner goes, in pixels.
 QPoint iconPixelPosition(double titleHeight);

@@ -1,76 +1,53 @@
 #pragma once
 
-#include <QObject>
 #include <QRect>
-#include <cstdint>
-#include <functional>
+#include <optional>
 
-#include "controls/forms/ClickDetector.h"
-#include "platform/ScreenFocusRect.h"
-
-class KvoSkin;
-class Label;
-class QMouseEvent;
-
-// What the mouse does to the window that a skin frames: the title-bar drag, the
-// corner resize with its rubber band, maximise and restore by a title double-click,
-// roll-up and roll-down, the bold glyph under the mouse, minimise and close. It watches
-// the skin and its title-bar children and raises the skin's mouse and title events.
-class SkinWindowBehaviour : public QObject {
-    Q_OBJECT
-
+// The state of what the mouse does to the window that a skin frames, and the decisions
+// on it: the corner resize with its rubber band, and maximise and restore by a title
+// double-click. The skin tells it what happened and does what it answers.
+class SkinWindowBehaviour {
 public:
-    explicit SkinWindowBehaviour(KvoSkin& skin);
+    // Whether a point of a skin of width x height twips lies in the corner zone from
+    // which the window is resized, and that zone counts now.
+    bool countsAsCorner(double x, double y, double width, double height, bool changeSize) const;
 
-    void setProgramEnd(std::function<void()> endProgram);
+    // A press in the counting corner zone: sizing begins at the window's rectangle, where
+    // the rubber band is drawn.
+    QRect beginSizing(const QRect& window);
 
-    // Sizes the skin to its window and strips the window's frame; the fit stops once
-    // the window has a rectangle.
-    void FitToParent();
-    void StripFrameStyles(QWidget* window);
-    void BeginSizing();
-    void RollToggle();
-    void MaximizeToggle();
+    // The rubber band to remove and the one to draw as the mouse moves while sizing.
+    struct BandMove {
+        QRect removed;
+        QRect drawn;
+    };
+    std::optional<BandMove> followSizing(const QRect& window, double x, double y);
 
-    // A corner resize is in progress.
-    bool Sizing = false;
-    // The rubber band of the corner resize, in screen pixels.
-    QRect SizeRect;
-    // The skin's height when the last roll-up began, in twips.
-    std::int32_t SavedHeight = 0;
-    // The window's height as the roll animation steps it, in twips.
-    std::int32_t AnimHeight = 0;
-    bool Rolling = false;
-    // The window covers the screen after a title double-click.
-    bool Maximized = false;
-    // The window's bounds before the maximise; empty when not maximised.
-    QRect RestoreBounds;
+    // A release ends sizing: the band to remove, which is the window's new rectangle.
+    std::optional<QRect> endSizing();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A press on the title drags the window unless that is not allowed or it is maximised.
+    bool dragsOnPress(bool moveTo) const { return moveTo && !m_maximized; }
+
+    enum class Toggle { Refused, RollDown, Maximize, Restore };
+    struct ToggleStep {
+        Toggle toggle;
+        // Where the window goes when it is maximised or restored.
+        QRect bounds;
+    };
+    // A title double-click on a window with the given rectangle; maximised is where the
+    // window goes when it maximises.
+    ToggleStep toggleMaximized(bool changeSize, bool rolling, bool rolledUp, const QRect& window,
+                               const QRect& maximized);
+
+    bool sizing() const { return m_sizing; }
+    bool maximized() const { return m_maximized; }
 
 private:
-    bool surfaceEvent(QMouseEvent* mouse);
-    bool titleBarEvent(QMouseEvent* mouse);
-    bool captionsEvent(QMouseEvent* mouse);
-    bool sysButtonEvent(int index, QMouseEvent* mouse);
-
-    void surfacePressed(QMouseEvent* event);
-    void surfaceMoved(QMouseEvent* event);
-    void surfaceReleased(QMouseEvent* event);
-    void titlePressed(QWidget* pressed, QMouseEvent* event);
-    void closeClicked();
-    void minimizeClicked();
-
-    bool inCountingCornerZone(const QPointF& position) const;
-    void markGlyph(int index);
-    void setRollGlyph(const QString& glyph);
-    void stepRoll(const QRect& window);
-    QWidget* host() const;
-
-    KvoSkin& m_skin;
-    ScreenFocusRect m_focusRect;
-    std::function<void()> m_endProgram;
-    ClickDetector m_surfaceClick;
-    ClickDetector m_titleClick;
+    bool m_sizing = false;
+    // The rubber band of the corner resize, in screen pixels.
+    QRect m_sizeRect;
+    bool m_maximized = false;
+    // The window's bounds before the maximise; empty when not maximised.
+    QRect m_restoreBounds;
 };

@@ -17,10 +17,6 @@ TitleButtonLefts titleButtonLefts(double width, bool rollShown, bool closeShown)
     return {width - RollInset, width - CloseInset};
 }
 
-double captionTop(double titleHeight, double captionHeight) {
-    return titleHeight / 2 - captionHeight / 2;
-}
-
 bool inSizingCorner(double x, double y, double width, double height) {
     constexpr double Corner = 100;
     return width - Corner < x && x < width && height - Corner < y && y < height;
@@ -30,12 +26,6 @@ double sizeAfterResize(double size) {
     constexpr double Minimum = 2000;
     constexpr double Reset = 2050;
     return size < Minimum ? Reset : size;
-}
-
-int rollUpSteps(double height, double titleHeight) {
-    // The rolled-up case keeps a strip under its title for the frame lines.
-    constexpr double Strip = 50;
-    return rounded(height - titleHeight - Strip);
 }
 
 QPoint popOutPosition(const QRect& container, double width, double height) {

@@ -16,9 +16,6 @@ struct TitleButtonLefts {
 };
 TitleButtonLefts titleButtonLefts(double width, bool rollShown, bool closeShown);
 
-// The top of the caption, centred in the title strip; the title buttons share it.
-double captionTop(double titleHeight, double captionHeight);
-
 // Whether the mouse lies in the square at the bottom-right corner from which the case
 // is resized, edges excluded.
 bool inSizingCorner(double x, double y, double width, double height);
@@ -26,10 +23,6 @@ bool inSizingCorner(double x, double y, double width, double height);
 // The size a corner resize leaves once the mouse is released: anything under 2000
 // twips becomes 2050.
 double sizeAfterResize(double size);
-
-// The one-twip steps that roll a case of the given height up to its title strip and
-// a strip under it; none for a case too low to roll.
-int rollUpSteps(double height, double titleHeight);
 
 // The screen position that centres a case of width x height twips on a container.
 QPoint popOutPosition(const QRect& container, double width, double height);

@@ -1,18 +1,20 @@
 #include "KvoWinCase.h"
 
 #include <QDropEvent>
-#include <QPainter>
+#include <QMouseEvent>
+#include <array>
 
 #include "CaseGeometry.h"
 #include "CaseLook.h"
-#include "CaseWindowBehaviour.h"
 #include "controls/common/BandGradient.h"
-#include "controls/common/ColorValue.h"
-#include "controls/common/MouseArguments.h"
+#include "controls/common/FrameGeometry.h"
 #include "controls/common/PropertyBag.h"
+#include "controls/common/WindowStyleChange.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
+#include "platform/WindowDrag.h"
+#include "platform/WindowParent.h"
 
 namespace {
 
@@ -29,14 +31,16 @@ constexpr std::uint32_t DesignButtonColor = 0x80000009;
 constexpr int RollButton = 0;
 constexpr int CloseButton = 1;
 
+// The rolled-up case keeps a strip under its title for the frame lines.
+constexpr double RolledStrip = 50;
+
 // A label as large as its text, as the toolkit's self-sizing labels are.
 Label* makeSelfSizingLabel(QWidget* parent, const QString& name, const QString& text,
-                           const QFont& font, std::uint32_t colour) {
+                           const QFont& font) {
     auto* label = new Label(parent);
     label->setObjectName(name);
     label->setWordWrap(false);
     label->setFont(font);
-    label->setForeColor(colorFromValue(colour));
     label->setText(text);
     label->adjustSize();
     label->setMouseTracking(true);
@@ -52,45 +56,46 @@ const QString KvoWinCase::RolledUpGlyph = QStringLiteral("ブ");
 const QString KvoWinCase::CloseGlyph = QStringLiteral("メ");
 
 KvoWinCase::KvoWinCase(QWidget* container)
-    : QWidget(container), m_captionColor(DesignCaptionColor), m_width(3480), m_height(2280) {
+    : TitledFrame(container, CaptionRole::WholeTitle), m_width(3480), m_height(2280) {
     constexpr double TitleDesignWidth = 3015;
     constexpr double TitleHeight = 495;
     applySize();
-    setMouseTracking(true);
     setAcceptDrops(true);
-    m_surface.resize(size(), devicePixelRatioF());
-    m_surface.clear(Qt::white);
+    canvas().resize(size(), devicePixelRatioF());
+    canvas().clear(Qt::white);
 
-    m_title = new QWidget(this);
-    m_title->setObjectName(QStringLiteral("Title"));
-    m_title->setGeometry(twipsRect(0, 0, TitleDesignWidth, TitleHeight));
-    m_title->setMouseTracking(true);
-    m_title->setAttribute(Qt::WA_NoMousePropagation);
+    makeTitleArea(QStringLiteral("Title"), twipsRect(0, 0, TitleDesignWidth, TitleHeight));
 
-    m_captions = makeSelfSizingLabel(this, QStringLiteral("Captions"), DefaultCaption,
-                                     defaultLayoutFont(), DesignCaptionColor);
-    m_captions->move(twipsToPixels(120), twipsToPixels(840));
+    Label* captions =
+        makeSelfSizingLabel(this, QStringLiteral("Captions"), DefaultCaption, defaultLayoutFont());
+    colourLabel(captions, DesignCaptionColor);
+    captions->move(twipsToPixels(120), twipsToPixels(840));
 
     const QFont buttonFont = layoutFont(QStringLiteral("宋体"), 14.25);
     const std::array<QString, 2> glyphs = {ExpandedGlyph, CloseGlyph};
     const std::array<double, 2> designLefts = {120, 480};
-    for (std::size_t index = 0; index < m_minexit.size(); ++index) {
-        m_minexit[index] = makeSelfSizingLabel(this, QStringLiteral("Minexit%1").arg(index),
-                                               glyphs[index], buttonFont, DesignButtonColor);
-        m_minexit[index]->move(twipsToPixels(designLefts[index]), twipsToPixels(1080));
+    std::vector<Label*> minexit;
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        Label* button = makeSelfSizingLabel(this, QStringLiteral("Minexit%1").arg(index),
+                                            glyphs[index], buttonFont);
+        colourLabel(button, DesignButtonColor);
+        button->move(twipsToPixels(designLefts[index]), twipsToPixels(1080));
+        minexit.push_back(button);
     }
+    setTitleLabels(captions, minexit);
+    setDesignCaptionColor(DesignCaptionColor);
 
-    m_behaviour = std::make_unique<CaseWindowBehaviour>(*this);
+    connect(Minexit(RollButton), &Label::clicked, this, &KvoWinCase::RollToggle);
+    connect(Minexit(CloseButton), &Label::clicked, this, &KvoWinCase::TitleEndbutton);
 }
 
 KvoWinCase::~KvoWinCase() = default;
 
 void KvoWinCase::initProperties() {
-    AllowMove = true;
-    AllowResize = true;
-    PopupMode = false;
-    BandStyle = DefaultArrayStyle;
-    BaseColor = DefaultBackColor;
+    setMoveTo(true);
+    setChangeSize(true);
+    m_popupMode = false;
+    initLook(DefaultArrayStyle, DefaultBackColor);
 }
 
 void KvoWinCase::readProperties(const PropertyBag& bag) {
@@ -109,70 +114,45 @@ void KvoWinCase::readProperties(const PropertyBag& bag) {
 void KvoWinCase::writeProperties(PropertyBag& bag) const {
     bag.writeBool(QStringLiteral("Enabled"), Enabled(), true);
     bag.writeString(QStringLiteral("Caption"), Caption(), DefaultCaption);
-    bag.writeColor(QStringLiteral("BackColor"), BaseColor, DefaultBackColor);
-    bag.writeColor(QStringLiteral("CaptionColor"), m_captionColor, DefaultCaptionColor);
-    bag.writeInt(QStringLiteral("ArrayStyle"), BandStyle, DefaultArrayStyle);
+    bag.writeColor(QStringLiteral("BackColor"), BackColor(), DefaultBackColor);
+    bag.writeColor(QStringLiteral("CaptionColor"), CaptionColor(), DefaultCaptionColor);
+    bag.writeInt(QStringLiteral("ArrayStyle"), ArrayStyle(), DefaultArrayStyle);
     bag.writeBool(QStringLiteral("MinButton"), MinButton(), true);
     bag.writeBool(QStringLiteral("EndButton"), EndButton(), true);
-    bag.writeBool(QStringLiteral("ChangeSize"), AllowResize, true);
-    bag.writeBool(QStringLiteral("Bytopwin"), PopupMode, false);
-    bag.writeBool(QStringLiteral("MoveTo"), AllowMove, true);
+    bag.writeBool(QStringLiteral("ChangeSize"), ChangeSize(), true);
+    bag.writeBool(QStringLiteral("Bytopwin"), m_popupMode, false);
+    bag.writeBool(QStringLiteral("MoveTo"), MoveTo(), true);
 }
 
-void KvoWinCase::setArrayStyle(std::int32_t style) {
-    BandStyle = style;
-    Relayout();
-}
-
-void KvoWinCase::setBackColor(std::uint32_t colour) {
-    BaseColor = colour;
-    Relayout();
-}
-
-void KvoWinCase::setCaptionColor(std::uint32_t colour) {
-    m_captionColor = colour;
-    const QColor shown = colorFromValue(colour);
-    m_captions->setForeColor(shown);
-    for (Label* button : m_minexit) button->setForeColor(shown);
-}
-
-QString KvoWinCase::Caption() const { return m_captions->text(); }
+QString KvoWinCase::Caption() const { return Captions()->text(); }
 
 // The caption stays where it is until the next layout.
 void KvoWinCase::setCaption(const QString& caption) {
-    m_captions->setText(caption);
-    m_captions->adjustSize();
+    Captions()->setText(caption);
+    Captions()->adjustSize();
     setWindowTitle(caption);
 }
 
-bool KvoWinCase::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-
-// Inside its container the case is drawn into the native window of the container's
-// window; popped out it has a window of its own.
-quintptr KvoWinCase::hwnd() const { return effectiveWinId(); }
-
-bool KvoWinCase::MinButton() const { return !m_minexit[RollButton]->isHidden(); }
+bool KvoWinCase::MinButton() const { return !Minexit(RollButton)->isHidden(); }
 void KvoWinCase::setMinButton(bool visible) { setMinexitVisible(RollButton, visible); }
-bool KvoWinCase::EndButton() const { return !m_minexit[CloseButton]->isHidden(); }
+bool KvoWinCase::EndButton() const { return !Minexit(CloseButton)->isHidden(); }
 void KvoWinCase::setEndButton(bool visible) { setMinexitVisible(CloseButton, visible); }
 
 void KvoWinCase::setMinexitVisible(int index, bool visible) {
-    m_minexit[static_cast<std::size_t>(index)]->setVisible(visible);
+    Minexit(index)->setVisible(visible);
     Relayout();
 }
 
 void KvoWinCase::setBytopwin(bool popOut) {
-    PopupMode = popOut;
+    m_popupMode = popOut;
     if (popOut) {
-        m_behaviour->PopOut();
+        PopOut();
     } else {
-        m_behaviour->PutBack();
+        PutBack();
     }
 }
 
-Label* KvoWinCase::Minexit(int index) const {
-    return m_minexit.at(static_cast<std::size_t>(index));
-}
+Label* KvoWinCase::Minexit(int index) const { return glyph(index); }
 
 double KvoWinCase::Width() const {
     return twipsToPixels(m_width) == width() ? m_width : pixelsToTwips(width());
@@ -200,48 +180,36 @@ void KvoWinCase::setHeight(double twips) {
 
 void KvoWinCase::applySize() { resize(twipsToPixels(m_width), twipsToPixels(m_height)); }
 
-void KvoWinCase::setEventProcessing(std::function<void()> processEvents) {
-    m_behaviour->setEventProcessing(std::move(processEvents));
-}
+void KvoWinCase::redraw() { Relayout(); }
 
 void KvoWinCase::Relayout() {
     constexpr int BandUnit = 5;
     const double width = Width();
-    const double titleHeight = pixelsToTwips(m_title->height());
-    m_title->setGeometry(twipsRect(0, 0, width, titleHeight));
+    const double titleHeight = pixelsToTwips(Title()->height());
+    Title()->setGeometry(twipsRect(0, 0, width, titleHeight));
 
-    const double top = captionTop(titleHeight, pixelsToTwips(m_captions->height()));
-    m_captions->move(twipsToPixels(200), twipsToPixels(top));
+    const double top = captionTop(titleHeight, pixelsToTwips(Captions()->height()));
+    Captions()->move(twipsToPixels(200), twipsToPixels(top));
 
     const TitleButtonLefts lefts = titleButtonLefts(width, MinButton(), EndButton());
-    m_minexit[RollButton]->move(twipsToPixels(lefts.roll), twipsToPixels(top));
-    if (lefts.close) m_minexit[CloseButton]->move(twipsToPixels(*lefts.close), twipsToPixels(top));
+    Minexit(RollButton)->move(twipsToPixels(lefts.roll), twipsToPixels(top));
+    if (lefts.close) Minexit(CloseButton)->move(twipsToPixels(*lefts.close), twipsToPixels(top));
 
     // Each step of the roll animation resizes the case; painting waits for its end.
-    if (m_behaviour->Rolling) return;
-    PaintBands(BaseColor, BandUnit * BandStyle);
+    if (rolling()) return;
+    PaintBands(BackColor(), BandUnit * ArrayStyle());
     update();
     emit Resize();
 }
 
 void KvoWinCase::PaintBands(std::uint32_t colour, std::int32_t step) {
-    if (m_surface.size() != size()) m_surface.resize(size(), devicePixelRatioF());
-    paintBands(m_surface, colour, step, Width(), Height());
+    if (surface().size() != size()) canvas().resize(size(), devicePixelRatioF());
+    paintBands(canvas(), colour, step, Width(), Height());
     DrawFrameLines();
 }
 
 void KvoWinCase::DrawFrameLines() {
-    drawFrameLines(m_surface, Width(), Height(), pixelsToTwips(m_title->height()));
-}
-
-void KvoWinCase::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect area = event->rect();
-    const QImage& image = m_surface.image();
-    const qreal ratio = image.devicePixelRatio();
-    painter.drawImage(
-        QRectF(area), image,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    drawFrameLines(canvas(), Width(), Height(), pixelsToTwips(Title()->height()));
 }
 
 void KvoWinCase::resizeEvent(QResizeEvent* event) {
@@ -256,9 +224,103 @@ void KvoWinCase::resizeEvent(QResizeEvent* event) {
 
 void KvoWinCase::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
 
-void KvoWinCase::dropEvent(QDropEvent* event) {
-    const QMimeData* dropped = event->mimeData();
-    auto effect = static_cast<std::int32_t>(event->dropAction());
-    MouseArguments arguments = dropArguments(*event);
-    emit OLEDragDrop(dropped, effect, arguments.Button, arguments.Shift, arguments.X, arguments.Y);
+void KvoWinCase::surfacePressed(const QMouseEvent& event) {
+    m_behaviour.pressed();
+    raise(&KvoWinCase::MouseDown, mouseArguments(event));
+}
+
+void KvoWinCase::surfaceMoved(const QMouseEvent& event) {
+    MouseArguments arguments = mouseArguments(event);
+    followSizing(arguments.X, arguments.Y);
+    markGlyph(-1);
+    // The corner test reads the position as the host's handlers left it.
+    arguments = raise(&KvoWinCase::MouseMove, arguments);
+    if (m_behaviour.offersSizing(arguments.X, arguments.Y, Width(), Height(), ChangeSize(),
+                                 rolledUp())) {
+        setCursor(Qt::SizeFDiagCursor);
+    }
+}
+
+// The minimum size applies after every press on the surface, whether it resized or not.
+void KvoWinCase::surfaceReleased(const QMouseEvent& event) {
+    setWidth(sizeAfterResize(Width()));
+    setHeight(sizeAfterResize(Height()));
+    m_behaviour.released();
+    raise(&KvoWinCase::MouseUp, mouseArguments(event));
+}
+
+void KvoWinCase::titlePressed(QWidget* pressed, const QMouseEvent& event,
+                              MouseArguments arguments) {
+    if (CaseWindowBehaviour::dragsOnPress(MoveTo())) {
+        if (isWindow()) {
+            WindowDrag::start(pressed, event.globalPosition());
+        } else {
+            WindowDrag::startInContainer(this, pressed, event.globalPosition());
+        }
+    }
+    // A press on the title strip repaints the case by growing it a little and back.
+    if (CaseWindowBehaviour::nudgesOnPress(rolling())) {
+        constexpr double Nudge = 10;
+        setHeight(Height() + Nudge);
+        setHeight(Height() - Nudge);
+    }
+    raise(&KvoWinCase::TitleMouseDown, arguments);
+}
+
+void KvoWinCase::titleMoved(MouseArguments arguments) {
+    followSizing(arguments.X, arguments.Y);
+    markGlyph(-1);
+    raise(&KvoWinCase::TitleMouseMove, arguments);
+}
+
+void KvoWinCase::titleDoubleClicked() {
+    RollToggle();
+    emit TitleDblClick();
+}
+
+void KvoWinCase::glyphHovered(int index) { markGlyph(index); }
+
+// While a corner resize runs, the case's bottom-right corner follows the mouse; else
+// the pointer goes back to the default arrow.
+void KvoWinCase::followSizing(double x, double y) {
+    if (m_behaviour.moved()) {
+        setHeight(y);
+        setWidth(x);
+    } else {
+        unsetCursor();
+    }
+}
+
+void KvoWinCase::RollToggle() {
+    emit TitleMinbutton();
+    if (Minexit(RollButton)->isHidden() || rolling()) return;
+    startRoll(Height(), pixelsToTwips(Title()->height()) + RolledStrip);
+}
+
+void KvoWinCase::rollStep(std::int32_t height) { setHeight(height); }
+
+void KvoWinCase::rollEnded() {
+    Label* button = Minexit(RollButton);
+    button->setText(rolledUp() ? RolledUpGlyph : ExpandedGlyph);
+    button->adjustSize();
+    Relayout();
+}
+
+void KvoWinCase::PopOut() {
+    // A case that is out already has no container of its own; it keeps the one it left,
+    // which would otherwise stay disabled for good.
+    if (QWidget* container = parentWidget()) m_parentWindow = container;
+    const QRect container = m_parentWindow ? windowScreenRect(m_parentWindow) : QRect();
+    ChangeWindowStyle(this, StateStyle::ToolWindow, StyleChange::Add);
+    if (m_parentWindow) ChangeWindowStyle(m_parentWindow, StateStyle::Disabled, StyleChange::Add);
+    setWindowParent(this, nullptr);
+    placeTopmost(this, popOutPosition(container, Width(), Height()));
+    showWindowAsync(this, true);
+}
+
+void KvoWinCase::PutBack() {
+    if (!m_parentWindow) return;
+    setWindowParent(this, m_parentWindow);
+    ChangeWindowStyle(m_parentWindow, StateStyle::Disabled, StyleChange::Remove);
+    showWindowAsync(this, false);
 }

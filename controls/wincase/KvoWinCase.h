@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QWidget>
-#include <array>
+#include <QPointer>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
-#include "controls/forms/TwipsSurface.h"
+#include "CaseWindowBehaviour.h"
+#include "controls/common/TitledFrame.h"
 
-class CaseWindowBehaviour;
 class Label;
 class PropertyBag;
-class QMimeData;
 
 // A self-drawn inner window, the window case: a banded panel with a title strip that
 // carries a caption and roll and close buttons, and a thin frame. It is dragged by its
 // title strip inside its container, resized from its bottom-right corner and rolled up
 // to its title strip; on request it floats topmost over its disabled container, like a
 // message box, until it is put back.
-class KvoWinCase : public QWidget {
+class KvoWinCase : public TitledFrame {
     Q_OBJECT
     Q_CLASSINFO("ArrayStyle", "背景色的渐变排列方式")
     Q_CLASSINFO("BackColor", "基础背景色 建议用浅一点的颜色否则可能形影到视觉外观")
@@ -33,17 +29,10 @@ class KvoWinCase : public QWidget {
                 "属性为False时，父窗口会自动激活(类似于Msgbox,注意使用前可以将窗口隐藏掉，"
                 "控件会自动显示。)。")
     Q_CLASSINFO("MoveTo", "窗口是否可以被任意拖动")
-    Q_PROPERTY(qint32 ArrayStyle READ ArrayStyle WRITE setArrayStyle)
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(quint32 CaptionColor READ CaptionColor WRITE setCaptionColor)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(quintptr hwnd READ hwnd)
     Q_PROPERTY(bool MinButton READ MinButton WRITE setMinButton)
     Q_PROPERTY(bool EndButton READ EndButton WRITE setEndButton)
-    Q_PROPERTY(bool ChangeSize READ ChangeSize WRITE setChangeSize)
     Q_PROPERTY(bool Bytopwin READ Bytopwin WRITE setBytopwin)
-    Q_PROPERTY(bool MoveTo READ MoveTo WRITE setMoveTo)
 
 public:
     // The captions of the title buttons: roll up (shown while expanded), expand (shown
@@ -60,31 +49,17 @@ public:
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;
 
-    std::int32_t ArrayStyle() const { return BandStyle; }
-    void setArrayStyle(std::int32_t style);
-    std::uint32_t BackColor() const { return BaseColor; }
-    void setBackColor(std::uint32_t colour);
-    std::uint32_t CaptionColor() const { return m_captionColor; }
-    void setCaptionColor(std::uint32_t colour);
     QString Caption() const;
     void setCaption(const QString& caption);
-    // The case's own enabled state, whatever its container's. QWidget::setEnabled sets
-    // it, and the caption, a child of the case, shows greyed with it.
-    bool Enabled() const;
-    quintptr hwnd() const;
     bool MinButton() const;
     void setMinButton(bool visible);
     bool EndButton() const;
     void setEndButton(bool visible);
-    bool ChangeSize() const { return AllowResize; }
-    void setChangeSize(bool allowed) { AllowResize = allowed; }
-    bool Bytopwin() const { return PopupMode; }
+    bool Bytopwin() const { return m_popupMode; }
     void setBytopwin(bool popOut);
-    bool MoveTo() const { return AllowMove; }
-    void setMoveTo(bool allowed) { AllowMove = allowed; }
 
-    QWidget* Title() const { return m_title; }
-    Label* Captions() const { return m_captions; }
+    QWidget* Title() const { return titleArea(); }
+    Label* Captions() const { return caption(); }
     Label* Minexit(int index) const;
 
     // The case's size in twips. The widget shows it to the nearest pixel, and a size
@@ -95,63 +70,54 @@ public:
     double Height() const;
     void setHeight(double twips);
 
-    // Replaces what the roll animation does between its steps: handling the events that
-    // wait, so that the program's timers and clicks go on while the case rolls.
-    void setEventProcessing(std::function<void()> processEvents);
-
     // Lays out the title strip and, unless a roll animation runs, repaints the case.
     void Relayout();
 
-    // The window behaviour: dragging, resizing, rolling, popping out.
-    CaseWindowBehaviour& behaviour() const { return *m_behaviour; }
+    // Rolls the case up to its title strip or expands it again, one twip a step.
+    void RollToggle();
 
-    // The retained image that the case shows.
-    const TwipsSurface& surface() const { return m_surface; }
+    // The container the case last popped out of; null if it never did or the container
+    // is gone.
+    QWidget* ParentWindow() const { return m_parentWindow; }
+
+    // The corner resize.
+    const CaseWindowBehaviour& behaviour() const { return m_behaviour; }
 
 signals:
-    void Resize();
-    void Click();
-    void DblClick();
-    void TitleClick();
-    void TitleDblClick();
-    void TitleMinbutton();
     void TitleEndbutton();
-    void MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void TitleMouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
-    void OLEDragDrop(const QMimeData*& Data, std::int32_t& Effect, std::int16_t& Button,
-                     std::int16_t& Shift, float& X, float& Y);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void redraw() override;
+    void surfacePressed(const QMouseEvent& event) override;
+    void surfaceMoved(const QMouseEvent& event) override;
+    void surfaceReleased(const QMouseEvent& event) override;
+    void titlePressed(QWidget* pressed, const QMouseEvent& event,
+                      MouseArguments arguments) override;
+    void titleMoved(MouseArguments arguments) override;
+    void titleDoubleClicked() override;
+    void glyphHovered(int index) override;
+    void rollStep(std::int32_t height) override;
+    void rollEnded() override;
 
 private:
     void PaintBands(std::uint32_t colour, std::int32_t step);
     void DrawFrameLines();
+    // Takes the case out of its container, floats it topmost over the container's
+    // centre and disables the container.
+    void PopOut();
+    // Returns a popped-out case into its container, hidden, and enables, raises and
+    // activates the container.
+    void PutBack();
     void setMinexitVisible(int index, bool visible);
+    void followSizing(double x, double y);
     void applySize();
 
-    bool AllowMove = false;
-    bool AllowResize = false;
-    bool PopupMode = false;
-    std::uint32_t BaseColor = 0;
-    std::int32_t BandStyle = 0;
-    // The caption's colour as the value it was set from: the label keeps only the
-    // colour that a system colour stands for.
-    std::uint32_t m_captionColor;
+    bool m_popupMode = false;
+    QPointer<QWidget> m_parentWindow;
     // The size last set in twips, which the widget's pixels can only approximate.
     double m_width;
     double m_height;
-
-    TwipsSurface m_surface;
-    QWidget* m_title;
-    Label* m_captions;
-    std::array<Label*, 2> m_minexit{};
-    std::unique_ptr<CaseWindowBehaviour> m_behaviour;
+    CaseWindowBehaviour m_behaviour;
 };

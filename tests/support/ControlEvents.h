@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct RaisedMouse {
@@ -60,6 +62,19 @@ private:
         };
     }
 };
+
+// Handles events until the condition holds, passing straight from one pass of the event
+// loop to the next: a control's roll takes a step each pass, and QTest::qWaitFor pauses
+// between its passes. False if the condition still fails after the time out.
+inline bool handleEventsUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
 
 // A mouse move with no button held, as the window system sends while hovering.
 inline void hover(QWidget* widget, QPoint position) {

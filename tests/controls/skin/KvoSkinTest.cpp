@@ -68,6 +68,23 @@ TEST_F(KvoSkinTest, ReadingStartsTheFitThatSizesTheSkinToItsWindowAndStripsTheFr
     EXPECT_FALSE(fitted->Timer1()->isEnabled());
 }
 
+// A disabled window disables its skin too; the skin's property is the skin's own.
+TEST_F(KvoSkinTest, EnabledIsTheSkinsOwnStateNotItsWindows) {
+    open();
+    host->setEnabled(false);
+    EXPECT_TRUE(skin->property("Enabled").toBool());
+    PropertyBag written;
+    skin->writeProperties(written);
+    EXPECT_TRUE(written.values().isEmpty());
+
+    skin->setProperty("Enabled", false);
+    host->setEnabled(true);
+    EXPECT_FALSE(skin->property("Enabled").toBool());
+    EXPECT_FALSE(skin->isEnabled());
+    skin->writeProperties(written);
+    EXPECT_EQ(written.values(), (QVariantMap{{QStringLiteral("Enabled"), 0}}));
+}
+
 TEST_F(KvoSkinTest, CancelAndTitleHeightAreReadAsStored) {
     open({{QStringLiteral("CANCEL"), -1}, {QStringLiteral("titleheight"), 600.5}});
     EXPECT_TRUE(skin->Cancel());

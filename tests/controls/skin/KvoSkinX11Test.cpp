@@ -61,7 +61,7 @@ TEST_F(KvoSkinX11Test, TheWindowShowsRoundedCornersAndItsFrame) {
     EXPECT_EQ(QColor(shot.pixel(150, 198)), FrameBlack);
 }
 
-TEST_F(KvoSkinX11Test, DraggingTheTitleBarMovesTheWindowThroughTheWindowManager) {
+TEST_F(KvoSkinX11Test, DraggingTheTitleBarMovesTheWindowWithTheMouse) {
     const QPoint start = host->pos();
     const QPoint grip = host->mapToGlobal(QPoint(120, 12));
     xdotool({QStringLiteral("mousemove"), number(grip.x()), number(grip.y())});
@@ -73,14 +73,34 @@ TEST_F(KvoSkinX11Test, DraggingTheTitleBarMovesTheWindowThroughTheWindowManager)
         QCoreApplication::processEvents();
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    // The window manager takes over at the first move past the drag distance and moves
-    // the window by the mouse's travel from then on; the step before it may be lost.
+    // The window follows from the first move past the drag distance; a window manager
+    // that takes over may lose a step.
     const auto followed = [&] {
         const QPoint moved = host->pos() - start;
         return moved.x() >= 45 && moved.x() <= 60 && moved.y() >= 30 && moved.y() <= 40;
     };
     EXPECT_TRUE(QTest::qWaitFor(followed))
         << "the window is at " << host->pos().x() << ", " << host->pos().y();
+}
+
+// Once the move starts, the window keeps the point of it that was pressed: a drag of
+// 100 x 80 pixels in one-pixel steps moves the window as far, the steps under the drag
+// distance included, whoever moves it.
+TEST_F(KvoSkinX11Test, ATitleDragInOnePixelStepsMovesTheWindowTheWholeWay) {
+    const QPoint start = host->pos();
+    const QPoint grip = host->mapToGlobal(QPoint(120, 12));
+    xdotool({QStringLiteral("mousemove"), number(grip.x()), number(grip.y())});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.count("TitleMouseDown") == 1; }));
+    for (int step = 1; step <= 100; ++step) {
+        xdotool({QStringLiteral("mousemove"), number(grip.x() + step),
+                 number(grip.y() + step * 80 / 100)});
+        QCoreApplication::processEvents();
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host->pos() - start == QPoint(100, 80); }))
+        << "the window moved by " << (host->pos() - start).x() << " x "
+        << (host->pos() - start).y();
 }
 
 }  // namespace

@@ -57,10 +57,8 @@ TEST(MaximizedBoundsTest, CoversTheScreenAboveTheTaskbarAndFivePixelsMore) {
     EXPECT_EQ(maximizedBounds(QSize(800, 600), 0), QRect(0, 0, 805, 600));
 }
 
-// The main window, 8640 twips high with a 495-twip title bar, rolls up in 8115 steps to
-// 525 twips, 35 pixels.
+// The main window, 8640 twips high, rolled up in 8115 steps to 525 twips: 35 pixels.
 TEST(RollTest, MainWindowRollsUpToItsTitleBar) {
-    EXPECT_EQ(rollUpSteps(8640, 495), 8115);
     EXPECT_EQ(rollBounds(QPoint(30, 40), 10935, 8640 - 8115), QRect(30, 40, 729, 35));
     EXPECT_EQ(rollBounds(QPoint(30, 40), 10935, 8632), QRect(30, 40, 729, 575));
 }

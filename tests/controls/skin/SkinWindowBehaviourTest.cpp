@@ -1,7 +1,10 @@
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRubberBand>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "SkinHost.h"
@@ -39,7 +42,13 @@ QRect maximizedScreen() {
     return {0, 0, screen->geometry().width() + 5, screen->geometry().height() - taskbar};
 }
 
-class SkinWindowBehaviourTest : public SkinHostTest {};
+class SkinWindowBehaviourTest : public SkinHostTest {
+protected:
+    // The roll under way has ended.
+    bool rollEnded() {
+        return handleEventsUntil([this] { return !skin->rolling(); });
+    }
+};
 
 struct CornerDrag {
     const char* name;
@@ -125,6 +134,23 @@ INSTANTIATE_TEST_SUITE_P(Drags, TitleDragTest,
                                            TitleDrag{"NotAllowed", false, {100, 100}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Once the move starts, the window keeps the point of it that was pressed: a drag in
+// one-pixel steps moves it by the whole distance, the steps under the drag distance
+// included.
+TEST_F(SkinWindowBehaviourTest, ATitleDragInOnePixelStepsMovesTheWindowTheWholeWay) {
+    open();
+    QWidget* title = skin->TitleBar();
+    const QPoint grip = title->mapToGlobal(QPoint(120, 12));
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(120, 12));
+    for (int step = 1; step <= 100; ++step) {
+        const QPoint global = grip + QPoint(step, step * 80 / 100);
+        QMouseEvent move(QEvent::MouseMove, title->mapFromGlobal(global), global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &move);
+    }
+    EXPECT_EQ(host->pos(), QPoint(200, 180));
+}
+
 TEST_F(SkinWindowBehaviourTest, TitleDoubleClickMaximisesAndRestores) {
     open();
     QTest::mouseDClick(skin->TitleBar(), Qt::LeftButton, {}, QPoint(50, 10));
@@ -160,12 +186,14 @@ TEST_F(SkinWindowBehaviourTest, TitleDoubleClickDoesNothingWithoutChangeSize) {
 TEST_F(SkinWindowBehaviourTest, RollsUpToTheTitleBarAndATitleDoubleClickRollsDown) {
     open();
     QTest::mouseClick(skin->SysButton(1), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(host->geometry(), QRect(100, 100, 300, 35));
     EXPECT_EQ(skin->size(), QSize(300, 200));
     EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollDownGlyph);
     EXPECT_EQ(events.names, QStringList{QStringLiteral("TitleRebutton")});
 
     QTest::mouseDClick(skin->TitleBar(), Qt::LeftButton, {}, QPoint(50, 10));
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(host->geometry(), QRect(100, 100, 300, 200));
     EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollUpGlyph);
     EXPECT_EQ(events.count("TitleRebutton"), 2);
@@ -179,18 +207,38 @@ TEST_F(SkinWindowBehaviourTest, DuringTheRollOnlyTheRollItselfIsHeldBack) {
     int ends = 0;
     skin->setProgramEnd([&ends] { ++ends; });
     const QImage before = skin->surface().image();
+    QTest::mouseClick(skin->SysButton(1), Qt::LeftButton);
     postClick(skin->SysButton(1));
     QMetaObject::invokeMethod(
         skin, [this] { skin->setBackColor(255); }, Qt::QueuedConnection);
     postClick(skin->SysButton(0));
 
-    QTest::mouseClick(skin->SysButton(1), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(events.names,
               (QStringList{QStringLiteral("TitleEndbutton"), QStringLiteral("TitleRebutton")}));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(skin->surface().image(), before);
     EXPECT_EQ(host->height(), 35);
     EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollDownGlyph);
+}
+
+// A window closed by a handler that runs during the roll takes its skin and the roll's
+// timer with it: no step comes after.
+TEST_F(SkinWindowBehaviourTest, AWindowClosedDuringTheRollEndsTheRollCleanly) {
+    open();
+    const QPointer<KvoSkin> alive(skin);
+    const QPointer<QTimer> timer = skin->findChild<QTimer*>(QStringLiteral("RollTimer"));
+    int steps = 0;
+    QObject::connect(timer, &QTimer::timeout, [this, &steps] {
+        if (++steps != 10) return;
+        QMetaObject::invokeMethod(
+            qApp, [this] { host.reset(); }, Qt::QueuedConnection);
+    });
+    QTest::mouseClick(skin->SysButton(1), Qt::LeftButton);
+    ASSERT_TRUE(handleEventsUntil([&] { return alive.isNull(); }));
+    EXPECT_TRUE(timer.isNull());
+    EXPECT_LT(steps, 2475);
+    EXPECT_TRUE(events.count("TitleRebutton") == 0);
 }
 
 TEST_F(SkinWindowBehaviourTest, TheGlyphUnderTheMouseIsBold) {
@@ -270,5 +318,65 @@ TEST_F(SkinWindowBehaviourTest, MouseEventsOfTheSurfaceAndTheTitleBarInOrder) {
               (QStringList{QStringLiteral("TitleMouseDown"), QStringLiteral("TitleMouseUp"),
                            QStringLiteral("TitleClick"), QStringLiteral("TitleMouseDown")}));
 }
+
+struct DisabledRow {
+    const char* name;
+    std::function<void(KvoSkin&)> act;
+};
+
+void PrintTo(const DisabledRow& row, std::ostream* out) { *out << row.name; }
+
+class DisabledSkinTest : public SkinHostTest, public ::testing::WithParamInterface<DisabledRow> {};
+
+// A disabled skin takes no mouse input, as a disabled button takes none: its window
+// stays where and as it is, no glyph turns bold and no event is raised.
+TEST_P(DisabledSkinTest, TakesNoMouseInput) {
+    open();
+    skin->setEnabled(false);
+    GetParam().act(*skin);
+    EXPECT_EQ(host->geometry(), QRect(100, 100, 300, 200));
+    EXPECT_TRUE(shownRubberBands().empty());
+    EXPECT_EQ(skin->cursor().shape(), Qt::ArrowCursor);
+    for (int index = 0; index < 3; ++index) EXPECT_FALSE(skin->SysButton(index)->font().bold());
+    EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollUpGlyph);
+    EXPECT_TRUE(events.names.isEmpty()) << events.names.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DisabledSkinTest,
+    ::testing::Values(DisabledRow{"CornerResize",
+                                  [](KvoSkin& s) {
+                                      hover(&s, CornerPress);
+                                      QTest::mousePress(&s, Qt::LeftButton, {}, CornerPress);
+                                      QTest::mouseMove(&s, QPoint(420, 330));
+                                      QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(420, 330));
+                                  }},
+                      DisabledRow{"TitleDoubleClick",
+                                  [](KvoSkin& s) {
+                                      QTest::mouseDClick(s.TitleBar(), Qt::LeftButton, {},
+                                                         QPoint(50, 10));
+                                  }},
+                      DisabledRow{
+                          "TitleDrag",
+                          [](KvoSkin& s) {
+                              QTest::mousePress(s.TitleBar(), Qt::LeftButton, {}, QPoint(50, 10));
+                              QTest::mouseMove(s.TitleBar(), QPoint(80, 30));
+                              QTest::mouseRelease(s.TitleBar(), Qt::LeftButton, {}, QPoint(80, 30));
+                          }},
+                      DisabledRow{"GlyphHover",
+                                  [](KvoSkin& s) {
+                                      hover(s.SysButton(2), {2, 2});
+                                  }},
+                      DisabledRow{"GlyphClicks",
+                                  [](KvoSkin& s) {
+                                      QTest::mouseClick(s.SysButton(1), Qt::LeftButton);
+                                      QTest::mouseClick(s.SysButton(2), Qt::LeftButton);
+                                  }},
+                      DisabledRow{"SurfaceClicks",
+                                  [](KvoSkin& s) {
+                                      QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(100, 120));
+                                      QTest::mouseDClick(&s, Qt::LeftButton, {}, QPoint(100, 120));
+                                  }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

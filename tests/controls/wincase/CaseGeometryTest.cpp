@@ -36,8 +36,6 @@ TEST(TitleButtonLeftsTest, ANarrowCasePutsTheRollButtonLeftOfItsEdge) {
     EXPECT_EQ(titleButtonLefts(600, true, true).roll, -300);
 }
 
-TEST(CaptionTopTest, CentresTheCaptionInTheTitleStrip) { EXPECT_EQ(captionTop(495, 180), 157.5); }
-
 struct CornerRow {
     double x;
     double y;
@@ -73,13 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeAfterResizeTest,
                          ::testing::Values(std::pair{1500.0, 2050.0}, std::pair{1999.0, 2050.0},
                                            std::pair{0.0, 2050.0}, std::pair{2000.0, 2000.0},
                                            std::pair{3000.0, 3000.0}));
-
-TEST(RollUpStepsTest, LeavesTheTitleStripAndFiftyTwips) {
-    EXPECT_EQ(rollUpSteps(2280, 495), 1735);
-    EXPECT_EQ(rollUpSteps(546, 495), 1);
-    EXPECT_EQ(rollUpSteps(545, 495), 0);
-    EXPECT_LT(rollUpSteps(300, 495), 0);
-}
 
 // The centre of the case on the centre of the container.
 TEST(PopOutPositionTest, CentresTheCaseOnTheContainer) {

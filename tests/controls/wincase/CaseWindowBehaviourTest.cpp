@@ -1,17 +1,31 @@
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "CaseHost.h"
-#include "controls/wincase/CaseWindowBehaviour.h"
 #include "controls/forms/Label.h"
+#include "controls/wincase/CaseWindowBehaviour.h"
 
 namespace {
 
 class CaseWindowBehaviourTest : public CaseHostTest {
 protected:
-    // Counts the roll animation's steps instead of handling events between them.
-    void countSteps() {
-        windowCase->setEventProcessing([this] { ++steps; });
+    QTimer* rollTimer() const {
+        return windowCase->findChild<QTimer*>(QStringLiteral("RollTimer"));
+    }
+
+    // Counts the roll's steps, one a tick of its timer, and runs the action after the
+    // given step.
+    void countSteps(int at = 0, std::function<void()> action = {}) {
+        QObject::connect(rollTimer(), &QTimer::timeout, [this, at, action] {
+            if (++steps == at) action();
+        });
+    }
+
+    // The roll under way has ended.
+    bool rollEnded() {
+        return handleEventsUntil([this] { return !windowCase->rolling(); });
     }
 
     int steps = 0;
@@ -37,6 +51,7 @@ TEST_P(RollTest, RollsUpOneTwipAStepAndExpandsBack) {
     countSteps();
 
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(steps, GetParam().steps);
     EXPECT_EQ(windowCase->Height(), GetParam().rolledHeight);
     EXPECT_EQ(windowCase->Minexit(0)->text(), KvoWinCase::RolledUpGlyph);
@@ -45,11 +60,12 @@ TEST_P(RollTest, RollsUpOneTwipAStepAndExpandsBack) {
 
     steps = 0;
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(steps, GetParam().steps);
     EXPECT_EQ(windowCase->Height(), GetParam().height);
     EXPECT_EQ(windowCase->Minexit(0)->text(), KvoWinCase::ExpandedGlyph);
     EXPECT_EQ(events.count("Resize"), 2);
-    EXPECT_FALSE(windowCase->behaviour().Rolling);
+    EXPECT_FALSE(windowCase->rolledUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, RollTest,
@@ -60,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Heights, RollTest,
 
 TEST_F(CaseWindowBehaviourTest, TheRolledUpCaseShowsItsTitleStrip) {
     open();
-    countSteps();
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
+    EXPECT_TRUE(windowCase->rolledUp());
     EXPECT_EQ(windowCase->size(), QSize(232, 36));
     EXPECT_EQ(windowCase->surface().size(), QSize(232, 36));
     EXPECT_EQ(windowCase->surface().pixel(1, 30), QColor(0, 0, 0));
@@ -73,8 +90,9 @@ TEST_F(CaseWindowBehaviourTest, TheAnimationKeepsEventsFlowing) {
     open();
     std::optional<bool> rollingThen;
     QMetaObject::invokeMethod(
-        windowCase, [&] { rollingThen = windowCase->behaviour().Rolling; }, Qt::QueuedConnection);
+        windowCase, [&] { rollingThen = windowCase->rolling(); }, Qt::QueuedConnection);
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(rollingThen, std::optional<bool>(true));
     EXPECT_EQ(windowCase->Height(), 545);
 }
@@ -83,20 +101,23 @@ TEST_F(CaseWindowBehaviourTest, TheAnimationKeepsEventsFlowing) {
 // press on the title strip skips the nudge, and the close button still works.
 TEST_F(CaseWindowBehaviourTest, DuringTheRollOnlyTheRollAndTheNudgeAreHeldBack) {
     open();
+    std::optional<double> heightBeforePress;
     std::optional<double> heightAfterPress;
-    windowCase->setEventProcessing([&] {
-        if (steps++ != 100) return;
+    countSteps(100, [&] {
         QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
         QTest::mouseDClick(windowCase->Title(), Qt::LeftButton, {}, QPoint(50, 10));
         QTest::mouseRelease(windowCase->Title(), Qt::LeftButton, {}, QPoint(50, 10));
         QTest::mouseClick(windowCase->Minexit(1), Qt::LeftButton);
+        heightBeforePress = windowCase->Height();
         QTest::mousePress(windowCase->Title(), Qt::LeftButton, {}, QPoint(50, 10));
         heightAfterPress = windowCase->Height();
         QTest::mouseRelease(windowCase->Title(), Qt::LeftButton, {}, QPoint(50, 10));
     });
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(steps, 1735);
-    EXPECT_EQ(heightAfterPress, std::optional<double>(2280 - 101));
+    EXPECT_EQ(heightBeforePress, std::optional<double>(2280 - 100));
+    EXPECT_EQ(heightAfterPress, heightBeforePress);
     EXPECT_EQ(windowCase->Height(), 545);
     EXPECT_EQ(events.names,
               (QStringList{QStringLiteral("TitleMinbutton"), QStringLiteral("TitleMinbutton"),
@@ -106,16 +127,36 @@ TEST_F(CaseWindowBehaviourTest, DuringTheRollOnlyTheRollAndTheNudgeAreHeldBack) 
                            QStringLiteral("TitleClick"), QStringLiteral("Resize")}));
 }
 
-// A host may close the case for good from a handler that runs during the animation.
-TEST_F(CaseWindowBehaviourTest, ACaseDestroyedDuringTheRollEndsTheAnimation) {
+enum class Closed { TheCase, ItsContainer };
+
+class ClosedDuringTheRollTest : public CaseWindowBehaviourTest,
+                                public ::testing::WithParamInterface<Closed> {};
+
+// A host may close the case, or the window that holds it, from a handler that runs
+// during the roll; the roll's timer goes with the case, so no step comes after.
+TEST_P(ClosedDuringTheRollTest, EndsTheRollWithTheCase) {
     open();
-    windowCase->setEventProcessing([&] {
-        if (++steps == 10) delete windowCase.data();
+    const QPointer<QTimer> timer = rollTimer();
+    countSteps(10, [this] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [this] {
+                if (GetParam() == Closed::TheCase) {
+                    delete windowCase.data();
+                } else {
+                    container.reset();
+                }
+            },
+            Qt::QueuedConnection);
     });
     QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
-    EXPECT_EQ(steps, 10);
-    EXPECT_TRUE(windowCase.isNull());
+    ASSERT_TRUE(handleEventsUntil([this] { return windowCase.isNull(); }));
+    EXPECT_TRUE(timer.isNull());
+    EXPECT_LT(steps, 1735);
 }
+
+INSTANTIATE_TEST_SUITE_P(Closing, ClosedDuringTheRollTest,
+                         ::testing::Values(Closed::TheCase, Closed::ItsContainer));
 
 enum class Target { Title, Captions, Surface };
 
@@ -136,13 +177,13 @@ class DoubleClickTest : public CaseWindowBehaviourTest,
 // events, and never counts as a double-click of the surface.
 TEST_P(DoubleClickTest, RaisesItsEventsInOrder) {
     open({{QStringLiteral("MinButton"), GetParam().minButton ? -1 : 0}});
-    countSteps();
     events.names.clear();
     QWidget* target = windowCase;
     if (GetParam().target == Target::Title) target = windowCase->Title();
     if (GetParam().target == Target::Captions) target = windowCase->Captions();
     QTest::mouseDClick(target, Qt::LeftButton, {}, QPoint(5, 50 % target->height()));
     QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 50 % target->height()));
+    ASSERT_TRUE(rollEnded());
     EXPECT_EQ(events.without("Resize"), GetParam().names);
     EXPECT_EQ(windowCase->Height(), GetParam().height);
 }
@@ -227,10 +268,10 @@ TEST_P(CornerResizeTest, TheCornerFollowsTheMouse) {
     hover(windowCase, corner);
     ASSERT_EQ(windowCase->cursor().shape(), Qt::SizeFDiagCursor);
     QTest::mousePress(windowCase, Qt::LeftButton, {}, corner);
-    EXPECT_TRUE(windowCase->behaviour().Sizing);
+    EXPECT_TRUE(windowCase->behaviour().sizing());
     QTest::mouseMove(windowCase, GetParam().moveTo);
     QTest::mouseRelease(windowCase, Qt::LeftButton, {}, GetParam().moveTo);
-    EXPECT_FALSE(windowCase->behaviour().Sizing);
+    EXPECT_FALSE(windowCase->behaviour().sizing());
     EXPECT_EQ(windowCase->Width(), GetParam().width);
     EXPECT_EQ(windowCase->Height(), GetParam().height);
     EXPECT_EQ(windowCase->pos(), QPoint(30, 20));
@@ -246,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CaseWindowBehaviourTest, WithoutTheSizingArrowAPressStartsNoResize) {
     open();
     QTest::mousePress(windowCase, Qt::LeftButton, {}, QPoint(229, 149));
-    EXPECT_FALSE(windowCase->behaviour().Sizing);
+    EXPECT_FALSE(windowCase->behaviour().sizing());
     QTest::mouseMove(windowCase, QPoint(300, 250));
     QTest::mouseRelease(windowCase, Qt::LeftButton, {}, QPoint(300, 250));
     EXPECT_EQ(windowCase->size(), QSize(232, 152));
@@ -267,9 +308,9 @@ class SizingArrowTest : public CaseWindowBehaviourTest,
 // The arrow shows in the corner only while resizing is allowed and the case is expanded.
 TEST_P(SizingArrowTest, ShowsInTheCornerZone) {
     open();
-    countSteps();
     windowCase->setChangeSize(GetParam().changeSize);
     if (GetParam().rolledUp) QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(rollEnded());
     const QPoint corner(229, windowCase->height() - 2);
     hover(windowCase, corner);
     EXPECT_EQ(windowCase->cursor().shape(), GetParam().shape);
@@ -392,20 +433,20 @@ TEST_F(CaseWindowBehaviourTest, PopOutFloatsTheCaseOverItsDisabledContainerUntil
     EXPECT_EQ(windowCase->windowType(), Qt::Tool);
     EXPECT_FALSE(container->isEnabled());
     EXPECT_TRUE(windowCase->isEnabled());
-    EXPECT_EQ(windowCase->behaviour().ParentWindow, container.get());
+    EXPECT_EQ(windowCase->ParentWindow(), container.get());
     QCoreApplication::processEvents();
     EXPECT_TRUE(windowCase->isVisible());
 
     // A second write finds no container of the case's own and keeps the one it left.
     windowCase->setBytopwin(true);
-    EXPECT_EQ(windowCase->behaviour().ParentWindow, container.get());
+    EXPECT_EQ(windowCase->ParentWindow(), container.get());
 
     windowCase->setBytopwin(false);
     EXPECT_EQ(windowCase->parentWidget(), container.get());
     EXPECT_TRUE(container->isEnabled());
     QCoreApplication::processEvents();
     EXPECT_FALSE(windowCase->isVisible());
-    EXPECT_EQ(windowCase->behaviour().ParentWindow, container.get());
+    EXPECT_EQ(windowCase->ParentWindow(), container.get());
 }
 
 TEST_F(CaseWindowBehaviourTest, PutBackOnACaseThatNeverPoppedOutDoesNothing) {
@@ -441,5 +482,65 @@ TEST_F(CaseWindowBehaviourTest, LoadingBytopwinTruePopsTheCaseOut) {
     windowCase->writeProperties(saved);
     EXPECT_EQ(saved.readBool(QStringLiteral("Bytopwin"), false), true);
 }
+
+struct DisabledRow {
+    const char* name;
+    std::function<void(KvoWinCase&)> act;
+};
+
+void PrintTo(const DisabledRow& row, std::ostream* out) { *out << row.name; }
+
+class DisabledCaseTest : public CaseWindowBehaviourTest,
+                         public ::testing::WithParamInterface<DisabledRow> {};
+
+// A disabled case takes no mouse input, as a disabled button takes none: it stays where
+// and as it is, no title button turns bold and no event is raised.
+TEST_P(DisabledCaseTest, TakesNoMouseInput) {
+    open();
+    windowCase->setEnabled(false);
+    GetParam().act(*windowCase);
+    EXPECT_EQ(windowCase->geometry(), QRect(30, 20, 232, 152));
+    EXPECT_EQ(windowCase->cursor().shape(), Qt::ArrowCursor);
+    for (int index = 0; index < 2; ++index) EXPECT_FALSE(windowCase->Minexit(index)->font().bold());
+    EXPECT_EQ(windowCase->Minexit(0)->text(), KvoWinCase::ExpandedGlyph);
+    EXPECT_TRUE(events.names.isEmpty()) << events.names.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DisabledCaseTest,
+    ::testing::Values(DisabledRow{"CornerResize",
+                                  [](KvoWinCase& c) {
+                                      hover(&c, QPoint(229, 149));
+                                      QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(229, 149));
+                                      QTest::mouseMove(&c, QPoint(300, 250));
+                                      QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(300, 250));
+                                  }},
+                      DisabledRow{"TitleDoubleClick",
+                                  [](KvoWinCase& c) {
+                                      QTest::mouseDClick(c.Title(), Qt::LeftButton, {},
+                                                         QPoint(50, 10));
+                                  }},
+                      DisabledRow{
+                          "TitleDrag",
+                          [](KvoWinCase& c) {
+                              QTest::mousePress(c.Title(), Qt::LeftButton, {}, QPoint(50, 10));
+                              QTest::mouseMove(c.Title(), QPoint(80, 30));
+                              QTest::mouseRelease(c.Title(), Qt::LeftButton, {}, QPoint(80, 30));
+                          }},
+                      DisabledRow{"ButtonHover",
+                                  [](KvoWinCase& c) {
+                                      hover(c.Minexit(1), {2, 2});
+                                  }},
+                      DisabledRow{"ButtonClicks",
+                                  [](KvoWinCase& c) {
+                                      QTest::mouseClick(c.Minexit(0), Qt::LeftButton);
+                                      QTest::mouseClick(c.Minexit(1), Qt::LeftButton);
+                                  }},
+                      DisabledRow{"SurfaceClicks",
+                                  [](KvoWinCase& c) {
+                                      QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(100, 120));
+                                      QTest::mouseDClick(&c, Qt::LeftButton, {}, QPoint(100, 120));
+                                  }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

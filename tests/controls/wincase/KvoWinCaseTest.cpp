@@ -1,10 +1,12 @@
 #include <QMimeData>
+#include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "CaseHost.h"
-#include "controls/wincase/CaseWindowBehaviour.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
+#include "controls/wincase/CaseWindowBehaviour.h"
 
 namespace {
 
@@ -83,6 +85,28 @@ TEST_F(KvoWinCaseTest, StoredKeysAreReadAndWrittenInAnyCase) {
     EXPECT_EQ(saved.values().size(), stored.size());
     EXPECT_EQ(saved.readInt(QStringLiteral("backcolor"), 0), 255);
     EXPECT_EQ(saved.readBool(QStringLiteral("MoveTo"), true), false);
+}
+
+// The lightness of the darkest pixel of a label as it shows.
+int darkestGrey(QWidget* label) {
+    const QImage shown = label->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+    }
+    return darkest;
+}
+
+// A disabled case greys its caption, as a disabled button does, whatever its colour.
+TEST_F(KvoWinCaseTest, ADisabledCaseGreysItsCaption) {
+    open({{QStringLiteral("caption"), QStringLiteral("窗口 Caption")}});
+    ASSERT_EQ(windowCase->CaptionColor(), 0u);
+    EXPECT_LT(darkestGrey(windowCase->Captions()), 60);
+    windowCase->setEnabled(false);
+    EXPECT_GT(darkestGrey(windowCase->Captions()), 100);
+    windowCase->setEnabled(true);
+    EXPECT_LT(darkestGrey(windowCase->Captions()), 60);
 }
 
 struct SetterRow {
@@ -197,10 +221,10 @@ TEST_F(KvoWinCaseTest, AHostSizeInPixelsBecomesTheSizeInTwips) {
 TEST_F(KvoWinCaseTest, WhileRollingASizeChangeMovesTheTitleButPaintsNothing) {
     open();
     const QImage before = windowCase->surface().image();
-    windowCase->behaviour().Rolling = true;
+    QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
+    ASSERT_TRUE(windowCase->rolling());
     windowCase->setWidth(4500);
     windowCase->setBackColor(255);
-    windowCase->behaviour().Rolling = false;
     EXPECT_EQ(windowCase->surface().image(), before);
     EXPECT_EQ(windowCase->Title()->width(), 300);
     EXPECT_EQ(windowCase->Minexit(1)->x(), twipsToPixels(4000));
