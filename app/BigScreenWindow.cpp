@@ -59,6 +59,8 @@ BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* pa
     for (auto* closer : {m_frame1, m_frame2})
         connect(closer, &Frame::clicked, this, &QWidget::close);
     connect(m_picture1, &PictureBox::clicked, this, &QWidget::close);
+    m_picture1->setPressable(true);
+    m_picture1->setSpokenText(m_source.timeText);
 
     // The mirror shows nothing new between two display frames, so its 1 ms timer wakes
     // once per frame: the same picture for a fraction of the wake-ups and drawing.
@@ -73,10 +75,16 @@ void BigScreenWindow::MirrorMainWindow() {
         m_picture1->clearAndPrint(text);
         m_shownTime = text;
     }
+    // The records change only on a lap, a clear or a save; a screen reader hears of a
+    // slot only when it does.
     const LapTable::Slots records = m_source.slotTexts();
+    if (records == m_shownRecords) return;
     for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
         m_slotLabels[index]->setCaption(records[index]);
+        m_slotLabels[index]->setSpokenName(
+            LapTable::slotLine(static_cast<int>(index) + 1, records[index]));
     }
+    m_shownRecords = records;
 }
 
 void BigScreenWindow::PlaceControls() {

@@ -55,6 +55,7 @@ private:
     QWidget* m_kvoButton1;
     std::array<Label*, LapTable::SlotCount> m_slotLabels{};
     QString m_shownTime;
+    LapTable::Slots m_shownRecords;
     ClickDetector m_click;
 };
 

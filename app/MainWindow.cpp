@@ -60,8 +60,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         m_slotLabels[index] = m_form.control<Label>(QLatin1String(SlotLabelNames[index]));
     }
     connect(m_timer1, &PreciseTimer::timeout, this, &MainWindow::ClockTick);
-    connect(m_form.control<Label>(QStringLiteral("Label21")), &Label::clicked, this,
-            &MainWindow::ClearRecords);
+    // A screen reader reads the time from the stopwatch when asked: the picture box
+    // prints a new one every frame, which would be announced every frame.
+    m_picture1->setSpokenText([this] { return m_stopwatch.timeText(); });
+    auto* clearLabel = m_form.control<Label>(QStringLiteral("Label21"));
+    clearLabel->setAccessibleRole(QAccessible::Button);
+    connect(clearLabel, &Label::clicked, this, &MainWindow::ClearRecords);
+    showSlots();
     connectButtons();
     m_buttons[SaveButton]->setToolTip(
         QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S").arg(m_stopwatch.recordPath()));
@@ -313,8 +318,9 @@ MainWindow::Rescue MainWindow::offerAnotherFile(RecordFile::SaveOutcome outcome,
 
 void MainWindow::connectLinks() {
     const auto link = [this](const char* label, const QUrl& address) {
-        connect(m_form.control<Label>(QLatin1String(label)), &Label::clicked, this,
-                [this, address] { OpenLink(address); });
+        auto* control = m_form.control<Label>(QLatin1String(label));
+        control->setAccessibleRole(QAccessible::Link);
+        connect(control, &Label::clicked, this, [this, address] { OpenLink(address); });
     };
     link("Label27", SoftwareDownloadPage);
     link("Label29", SoftwareDownloadPage);
@@ -379,9 +385,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closeProgram(CloseRequest::ByUser);
 }
 
+// A slot's caption lacks its number, which stands in a label of its own; a screen reader
+// reads the two as one.
 void MainWindow::showSlots() {
+    const LapTable::Slots& texts = m_stopwatch.laps().slotTexts();
     for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setCaption(m_stopwatch.laps().slotTexts()[index]);
+        m_slotLabels[index]->setCaption(texts[index]);
+        m_slotLabels[index]->setSpokenName(
+            LapTable::slotLine(static_cast<int>(index) + 1, texts[index]));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QSessionManager>
 #include <cstdio>
 
+#include "app/Accessibility.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Counter.h"
@@ -90,6 +91,7 @@ int main(int argc, char* argv[]) {
     icon.addFile(QStringLiteral(":/images/icon32.png"));
     icon.addFile(QStringLiteral(":/images/icon128.png"));
     QApplication::setWindowIcon(icon);
+    installAccessibility();
 
     BootTimeCounter counter;
     SystemLocalClock localClock;

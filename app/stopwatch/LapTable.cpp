@@ -6,6 +6,10 @@ const QString LapTable::NoRecord = QStringLiteral("无记录");
 
 LapTable::LapTable() { ClearRecords(); }
 
+QString LapTable::slotLine(int number, const QString& text) {
+    return QString::number(number) + QStringLiteral("：") + text;
+}
+
 void LapTable::ClearRecords() { m_slots.fill(NoRecord); }
 
 const QString& LapTable::slot(int number) const {

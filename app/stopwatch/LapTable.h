@@ -19,6 +19,10 @@ public:
 
     static const QString NoRecord;
 
+    // A slot as the record file writes it and a screen reader reads it, the number
+    // (1 to 10) and its text parted by a full-width colon: "1：00:00:01.533".
+    static QString slotLine(int number, const QString& text);
+
     LapTable();
 
     LapOutcome RecordLap(const QString& timeText);

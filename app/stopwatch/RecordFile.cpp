@@ -35,8 +35,7 @@ QStringList recordBlock(QDate date, QTime time, const LapTable::Slots& texts) {
     lines << QStringLiteral("日期：") + date.toString(QStringLiteral("yyyy年MM月dd日"))
           << QStringLiteral("时间：") + time.toString(QStringLiteral("HH:mm:ss"));
     for (int number = 1; number <= LapTable::SlotCount; ++number) {
-        lines << QString::number(number) + QStringLiteral("：") +
-                     texts[static_cast<std::size_t>(number - 1)];
+        lines << LapTable::slotLine(number, texts[static_cast<std::size_t>(number - 1)]);
     }
     lines << QString();
     return lines;

@@ -61,5 +61,20 @@ void Label::mousePressEvent(QMouseEvent* event) {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (m_click.release(*event, rect())) emit clicked();
+    if (m_click.release(*event, rect())) click();
 }
+
+void Label::setAccessibleRole(QAccessible::Role role) {
+    Q_ASSERT_X(
+        role == QAccessible::StaticText || role == QAccessible::Link || role == QAccessible::Button,
+        "Label::setAccessibleRole", "a label is static text, a link or a button");
+    m_accessibleRole = role;
+}
+
+bool Label::isPressable() const { return m_accessibleRole != QAccessible::StaticText; }
+
+void Label::setSpokenName(const QString& name) {
+    if (name != accessibleName()) setAccessibleName(name);
+}
+
+void Label::click() { emit clicked(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 #include <optional>
 
@@ -25,6 +26,17 @@ public:
     // Bold or regular, sized to its text again.
     void setBold(bool bold);
 
+    // What a screen reader takes the label for: static text unless its window makes it
+    // a link or a button, which a screen reader can press as a click.
+    void setAccessibleRole(QAccessible::Role role);
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    bool isPressable() const;
+    // The name a screen reader reads instead of the caption. Set only when it differs,
+    // since every change is announced and a mirror sets it on every frame.
+    void setSpokenName(const QString& name);
+    // Does what a click on the label does.
+    void click();
+
 signals:
     void clicked();
 
@@ -39,4 +51,5 @@ private:
     ClickDetector m_click;
     QSize m_layoutSize;
     std::optional<QString> m_hiddenCaption;
+    QAccessible::Role m_accessibleRole = QAccessible::StaticText;
 };

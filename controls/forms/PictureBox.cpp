@@ -176,5 +176,15 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (m_click.release(*event, rect())) emit clicked();
+    if (m_click.release(*event, rect())) click();
 }
+
+void PictureBox::setSpokenText(std::function<QString()> source) {
+    m_spokenText = std::move(source);
+}
+
+QString PictureBox::spokenText() const { return m_spokenText ? m_spokenText() : QString(); }
+
+void PictureBox::setPressable(bool pressable) { m_pressable = pressable; }
+
+void PictureBox::click() { emit clicked(); }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "ClickDetector.h"
@@ -44,6 +45,16 @@ public:
 
     // What the box shows, in device pixels.
     QImage image() const;
+
+    // What a screen reader reads for the box, asked from its owner each time it is read:
+    // the box prints a new text every frame, and announcing each would drown the user.
+    void setSpokenText(std::function<QString()> source);
+    QString spokenText() const;
+    // Whether a screen reader may press the box as a click, where a click does something.
+    void setPressable(bool pressable);
+    bool isPressable() const { return m_pressable; }
+    // Does what a click on the box does.
+    void click();
 
 signals:
     void clicked();
@@ -94,4 +105,6 @@ private:
     // Counts changes of colour or font, which make a character look different.
     int m_look = 0;
     ClickDetector m_click;
+    std::function<QString()> m_spokenText;
+    bool m_pressable = false;
 };

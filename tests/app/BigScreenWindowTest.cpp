@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/Accessibility.h"
 #include "app/BigScreenWindow.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Frame.h"
@@ -25,6 +26,9 @@ TEST(HalfDifferenceTest, RoundsToWholeTwipsThenHalvesTowardZero) {
 
 class BigScreenWindowTest : public ::testing::Test {
 protected:
+    // As the program does, before any window: Qt keeps the interface it first made.
+    static void SetUpTestSuite() { installAccessibility(); }
+
     void SetUp() override {
         records.fill(LapTable::NoRecord);
         window.resize(1920, 1080);
@@ -79,6 +83,29 @@ TEST_F(BigScreenWindowTest, MirrorsTheTimeAndTheSlots) {
     EXPECT_NE(control<PictureBox>("Picture1")->image(), before);
     EXPECT_EQ(control<Label>("Label2")->text(), "00:00:01.000");
     EXPECT_EQ(control<Label>("Label20")->text(), "无记录");
+}
+
+// The time is read from the source when asked, not from the last frame; the slots with
+// their numbers; and pressing the time closes the window as a click there does.
+TEST_F(BigScreenWindowTest, AScreenReaderReadsTheTimeAndTheSlotsAndPressesTheTimeToClose) {
+    const auto accessible = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+    };
+    records[0] = QStringLiteral("00:00:01.533");
+    window.MirrorMainWindow();
+    EXPECT_EQ(accessible("Label2")->text(QAccessible::Name), "1：00:00:01.533");
+    EXPECT_EQ(accessible("Label20")->text(QAccessible::Name), "10：无记录");
+
+    records[1] = QStringLiteral("00:00:02.000");
+    window.MirrorMainWindow();
+    EXPECT_EQ(accessible("Label4")->text(QAccessible::Name), "2：00:00:02.000");
+
+    time = QStringLiteral("01:02:03.456");
+    EXPECT_EQ(accessible("Picture1")->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible("Picture1")->text(QAccessible::Name), "01:02:03.456");
+
+    accessible("Picture1")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(BigScreenWindowTest, AClickOnTheTimeCloses) {

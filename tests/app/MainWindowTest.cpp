@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Accessibility.h"
 #include "app/BigScreenWindow.h"
 #include "app/MainWindow.h"
 #include "app/WebLinks.h"
@@ -44,6 +45,9 @@ bool hasRedText(const QImage& image) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // As the program does, before any window: Qt keeps the interface it first made.
+    static void SetUpTestSuite() { installAccessibility(); }
+
     void open() {
         window = std::make_unique<MainWindow>(
             MainWindow::Services{counter, localClock, *appender, messageBoxes, browser, recordFile,
@@ -59,6 +63,14 @@ protected:
         return window->findChild<Control*>(QLatin1String(name));
     }
     QString text(const char* label) const { return control<Label>(label)->text(); }
+    // The control as a screen reader sees it.
+    QAccessibleInterface* accessible(const char* name) const {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(name));
+    }
+    QString spoken(const char* name) const { return accessible(name)->text(QAccessible::Name); }
+    void press(const char* name) const {
+        accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
     QString time() const { return window->stopwatch().timeText(); }
     QString slotText(int slot) const {
         return text(SlotLabels[static_cast<std::size_t>(slot - 1)]);
@@ -238,6 +250,36 @@ TEST_F(MainWindowTest, AClickOnClearEmptiesTheTableWithoutSaving) {
     EXPECT_EQ(slotText(1), "00:00:00.000");
 }
 
+// A screen reader reads each slot with its number, as the record file writes it, and
+// presses the clear label as a button.
+TEST_F(MainWindowTest, AScreenReaderReadsTheSlotsWithTheirNumbersAndPressesClear) {
+    open();
+    window->StartClock();
+    counter.advanceMilliseconds(1533);
+    window->RecordLap();
+    EXPECT_EQ(spoken(SlotLabels[0]), "1：00:00:01.533");
+    EXPECT_EQ(spoken(SlotLabels[1]), "2：无记录");
+    EXPECT_EQ(spoken(SlotLabels[9]), "10：无记录");
+
+    EXPECT_EQ(accessible("Label21")->role(), QAccessible::Button);
+    EXPECT_EQ(spoken("Label21"), "点击清空记录");
+    press("Label21");
+    EXPECT_EQ(spoken(SlotLabels[0]), "1：无记录");
+    EXPECT_EQ(slotText(1), "无记录");
+}
+
+// The time is read from the stopwatch when asked: what the last frame showed.
+TEST_F(MainWindowTest, AScreenReaderReadsTheRunningTime) {
+    open();
+    window->show();
+    EXPECT_EQ(accessible("Picture1")->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken("Picture1"), "00:00:00.000");
+    window->StartClock();
+    runFor(2000);
+    EXPECT_EQ(time(), "00:00:02.000");
+    EXPECT_EQ(spoken("Picture1"), "00:00:02.000");
+}
+
 TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
     open();
     for (int lap = 0; lap < 3; ++lap) window->RecordLap();
@@ -392,6 +434,14 @@ TEST_P(MainWindowLinkTest, AClickOpensThePageAndAFailureIsShownOncePerClick) {
     browser.works = true;
     QTest::mouseClick(control<Label>(GetParam().label), Qt::LeftButton);
     EXPECT_EQ(messageBoxes.shown.size(), 1u);
+}
+
+TEST_P(MainWindowLinkTest, AScreenReaderSeesALinkWhosePressOpensThePage) {
+    open();
+    EXPECT_EQ(accessible(GetParam().label)->role(), QAccessible::Link);
+    press(GetParam().label);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], GetParam().page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, MainWindowLinkTest,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Label;
+
+// How a screen reader sees a forms label: its caption (or the name its window gave it)
+// as static text, or a link or a button that the reader can press as a click.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(Label* label);
+
+    // The creator for the program's accessibility factory: an interface for a Label,
+    // nothing for any other object.
+    static QAccessibleInterface* create(const QString& className, QObject* object);
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text kind) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+
+private:
+    Label* label() const;
+};
