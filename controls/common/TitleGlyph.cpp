@@ -17,11 +17,9 @@ TitleGlyph::TitleGlyph(QWidget* frame) : Label(frame) {
     Q_UNUSED(accessibleFactoryInstalled);
 }
 
-void TitleGlyph::press() { emit clicked(); }
-
 QAccessibleInterface* accessibleTitleGlyph(const QString& className, QObject* object) {
     if (className != QLatin1String(TitleGlyph::staticMetaObject.className())) return nullptr;
     auto* glyph = qobject_cast<TitleGlyph*>(object);
     if (!glyph) return nullptr;
-    return new AccessiblePushButton(glyph, [glyph] { glyph->press(); });
+    return new AccessiblePushButton(glyph, [glyph] { glyph->click(); });
 }

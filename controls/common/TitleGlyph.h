@@ -6,7 +6,7 @@ class QAccessibleInterface;
 
 // A glyph button on the title of a titled frame (close, roll, minimise): a label that
 // its frame acts on when clicked, and that a screen reader sees as a push button named
-// for what the click does.
+// for what the click does, and can press while a click could reach it.
 class TitleGlyph : public Label {
     Q_OBJECT
 
@@ -19,10 +19,6 @@ public:
     static const QString RollDownName;
 
     explicit TitleGlyph(QWidget* frame);
-
-    // Does what a click on the glyph does: its frame acts on the click signal, whoever
-    // raises it.
-    void press();
 };
 
 // The creator for the program's accessibility factory: an interface for a TitleGlyph,
