@@ -6,8 +6,10 @@
 
 const QString TitleGlyph::CloseName = QStringLiteral("关闭");
 const QString TitleGlyph::MinimizeName = QStringLiteral("最小化");
-const QString TitleGlyph::RollUpName = QStringLiteral("卷起");
-const QString TitleGlyph::RollDownName = QStringLiteral("展开");
+
+QString TitleGlyph::rollName(bool rolledUp) {
+    return rolledUp ? QStringLiteral("展开") : QStringLiteral("卷起");
+}
 
 TitleGlyph::TitleGlyph(QWidget* frame) : Label(frame) {
     static const bool accessibleFactoryInstalled = [] {

@@ -15,8 +15,7 @@ public:
     static const QString CloseName;
     static const QString MinimizeName;
     // The roll glyph's name says what its next click does.
-    static const QString RollUpName;
-    static const QString RollDownName;
+    static QString rollName(bool rolledUp);
 
     explicit TitleGlyph(QWidget* frame);
 };

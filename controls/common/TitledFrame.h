@@ -10,9 +10,9 @@
 
 class Label;
 class QMimeData;
-class TitleGlyph;
 class QMouseEvent;
 class QTimer;
+class TitleGlyph;
 
 // The banded titled frame that the skin and the window case are made of: a retained
 // surface, a title hit area with a caption and glyph buttons over it, the properties and

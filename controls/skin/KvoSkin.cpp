@@ -74,7 +74,7 @@ KvoSkin::KvoSkin(QWidget* host)
     captions->adjustSize();
 
     const std::array<QString, 3> glyphs = {CloseGlyph, RollUpGlyph, MinimizeGlyph};
-    const std::array<QString, 3> names = {TitleGlyph::CloseName, TitleGlyph::RollUpName,
+    const std::array<QString, 3> names = {TitleGlyph::CloseName, TitleGlyph::rollName(rolledUp()),
                                           TitleGlyph::MinimizeName};
     std::vector<TitleGlyph*> sysButtons;
     for (int index = 0; index < 3; ++index) {
@@ -344,7 +344,7 @@ void KvoSkin::rollEnded() {
     TitleGlyph* button = SysButton(RollButton);
     button->setText(rolledUp() ? RollDownGlyph : RollUpGlyph);
     button->adjustSize();
-    button->setAccessibleName(rolledUp() ? TitleGlyph::RollDownName : TitleGlyph::RollUpName);
+    button->setAccessibleName(TitleGlyph::rollName(rolledUp()));
     emit TitleRebutton();
 }
 

@@ -74,7 +74,7 @@ KvoWinCase::KvoWinCase(QWidget* container)
 
     const QFont buttonFont = layoutFont(QStringLiteral("宋体"), 14.25);
     const std::array<QString, 2> glyphs = {ExpandedGlyph, CloseGlyph};
-    const std::array<QString, 2> names = {TitleGlyph::RollUpName, TitleGlyph::CloseName};
+    const std::array<QString, 2> names = {TitleGlyph::rollName(rolledUp()), TitleGlyph::CloseName};
     const std::array<double, 2> designLefts = {120, 480};
     std::vector<TitleGlyph*> minexit;
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
@@ -306,7 +306,7 @@ void KvoWinCase::rollEnded() {
     TitleGlyph* button = Minexit(RollButton);
     button->setText(rolledUp() ? RolledUpGlyph : ExpandedGlyph);
     button->adjustSize();
-    button->setAccessibleName(rolledUp() ? TitleGlyph::RollDownName : TitleGlyph::RollUpName);
+    button->setAccessibleName(TitleGlyph::rollName(rolledUp()));
     Relayout();
 }
 
