@@ -1,7 +1,6 @@
 #include "KvoButton.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +8,7 @@
 #include <array>
 
 #include "ButtonFace.h"
+#include "controls/common/AccessiblePushButton.h"
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
@@ -32,14 +32,6 @@ struct Frame {
     std::uint32_t color;
 };
 
-// Screen readers announce the button as a push button named by its caption.
-QAccessibleInterface* accessibleButton(const QString& className, QObject* object) {
-    if (className != QLatin1String("KvoButton") || !object || !object->isWidgetType()) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Button);
-}
-
 }  // namespace
 
 KvoButton::KvoButton(QWidget* parent)
@@ -55,7 +47,7 @@ KvoButton::KvoButton(QWidget* parent)
     constexpr int LeaveCheckInterval = 100;
 
     static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(accessibleButton);
+        QAccessible::installFactory(&accessibleKvoButton);
         return true;
     }();
     Q_UNUSED(accessibleFactoryInstalled);
@@ -124,6 +116,26 @@ void KvoButton::writeProperties(PropertyBag& bag) const {
 
 void KvoButton::setCursorPosition(CursorPosition cursorPosition) {
     m_cursorPosition = std::move(cursorPosition);
+}
+
+// The press and the release go where a click at the centre would go, the caption when it
+// covers the centre, with that widget's coordinates. As with a real click, a button that
+// its MouseDown disabled takes no release, and one that it hid still does. The pointer
+// need not be on the button, so the look ends where the leave check puts it.
+void KvoButton::clickAtCentre() {
+    if (!isEnabled() || !isVisible()) return;
+    const QPoint centre = rect().center();
+    const bool onCaption = childAt(centre) == m_captions;
+    const Source source = onCaption ? Source::Caption : Source::Face;
+    const QPointF at = onCaption ? m_captions->mapFrom(this, centre) : centre;
+    const QPointF global = mapToGlobal(QPointF(centre));
+    const QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    const QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                              Qt::NoModifier);
+    handleMouse(press, source);
+    handleMouse(release, source);
+    checkLeave();
 }
 
 void KvoButton::paintEvent(QPaintEvent*) {
@@ -351,3 +363,10 @@ void KvoButton::outline(double inset, double farInset, std::uint32_t color) {
 double KvoButton::twipsWidth() const { return pixelsToTwips(width()); }
 
 double KvoButton::twipsHeight() const { return pixelsToTwips(height()); }
+
+QAccessibleInterface* accessibleKvoButton(const QString& className, QObject* object) {
+    if (className != QLatin1String(KvoButton::staticMetaObject.className())) return nullptr;
+    auto* button = qobject_cast<KvoButton*>(object);
+    if (!button) return nullptr;
+    return new AccessiblePushButton(button, [button] { button->clickAtCentre(); });
+}

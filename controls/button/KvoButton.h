@@ -12,6 +12,7 @@
 
 class PropertyBag;
 class PreciseTimer;
+class QAccessibleInterface;
 class QLabel;
 
 // The program's own push button: a face drawn into a kept surface in twips (a gradient,
@@ -53,6 +54,11 @@ public:
     const TwipsSurface& surface() const { return m_surface; }
 
     void setCursorPosition(CursorPosition cursorPosition);
+
+    // Runs what a left click at the button's centre runs, through the mouse's own steps,
+    // so that a screen reader can press the button; one that no click can reach does
+    // nothing.
+    void clickAtCentre();
 
 signals:
     void MouseDown(short& Button, short& Shift, float& X, float& Y);
@@ -120,3 +126,7 @@ private:
     // come back.
     bool m_tracking = true;
 };
+
+// The creator for the program's accessibility factory: an interface for a KvoButton,
+// nothing for any other object.
+QAccessibleInterface* accessibleKvoButton(const QString& className, QObject* object);

@@ -8,6 +8,7 @@
 
 #include "controls/common/ColorValue.h"
 #include "controls/common/FrameGeometry.h"
+#include "controls/common/TitleGlyph.h"
 #include "controls/forms/Label.h"
 
 namespace {
@@ -37,14 +38,16 @@ QWidget* TitledFrame::makeTitleArea(const QString& name, const QRect& geometry) 
     return m_title;
 }
 
-void TitledFrame::setTitleLabels(Label* caption, std::vector<Label*> glyphs) {
+void TitledFrame::setTitleLabels(Label* caption, std::vector<TitleGlyph*> glyphs) {
     m_caption = caption;
     m_glyphs = std::move(glyphs);
     m_caption->installEventFilter(this);
-    for (Label* button : m_glyphs) button->installEventFilter(this);
+    for (TitleGlyph* button : m_glyphs) button->installEventFilter(this);
 }
 
-Label* TitledFrame::glyph(int index) const { return m_glyphs.at(static_cast<std::size_t>(index)); }
+TitleGlyph* TitledFrame::glyph(int index) const {
+    return m_glyphs.at(static_cast<std::size_t>(index));
+}
 
 void TitledFrame::initLook(std::int32_t arrayStyle, std::uint32_t backColor) {
     m_arrayStyle = arrayStyle;
@@ -64,7 +67,7 @@ void TitledFrame::setBackColor(std::uint32_t colour) {
 void TitledFrame::setCaptionColor(std::uint32_t colour) {
     m_captionColor = colour;
     colourLabel(m_caption, colour);
-    for (Label* button : m_glyphs) colourLabel(button, colour);
+    for (TitleGlyph* button : m_glyphs) colourLabel(button, colour);
 }
 
 // Only the enabled colour groups take the colour, so that a disabled label keeps the

@@ -12,6 +12,7 @@ class Label;
 class QMimeData;
 class QMouseEvent;
 class QTimer;
+class TitleGlyph;
 
 // The banded titled frame that the skin and the window case are made of: a retained
 // surface, a title hit area with a caption and glyph buttons over it, the properties and
@@ -81,10 +82,10 @@ protected:
     // Makes the title hit area, beneath the labels made after it.
     QWidget* makeTitleArea(const QString& name, const QRect& geometry);
     // The caption and the glyphs, in their order, lying on the title.
-    void setTitleLabels(Label* caption, std::vector<Label*> glyphs);
+    void setTitleLabels(Label* caption, std::vector<TitleGlyph*> glyphs);
     QWidget* titleArea() const { return m_title; }
     Label* caption() const { return m_caption; }
-    Label* glyph(int index) const;
+    TitleGlyph* glyph(int index) const;
     TwipsSurface& canvas() { return m_surface; }
     // Gives a label of the title a colour value; disabled, it shows the palette's greyed
     // text, as a button's caption does.
@@ -151,7 +152,7 @@ private:
     TwipsSurface m_surface;
     QWidget* m_title = nullptr;
     Label* m_caption = nullptr;
-    std::vector<Label*> m_glyphs;
+    std::vector<TitleGlyph*> m_glyphs;
     ClickDetector m_surfaceClick;
     ClickDetector m_titleClick;
 };

@@ -37,8 +37,9 @@ constexpr int MinimizeButton = 2;
 constexpr double RolledStrip = 30;
 
 // Keeps a label as large as its text, as the toolkit's self-sizing labels are.
-Label* makeSelfSizingLabel(QWidget* parent, const QString& name) {
-    auto* label = new Label(parent);
+template <class Kind>
+Kind* makeSelfSizingLabel(QWidget* parent, const QString& name) {
+    auto* label = new Kind(parent);
     label->setObjectName(name);
     label->setWordWrap(false);
     label->setMouseTracking(true);
@@ -68,18 +69,22 @@ KvoSkin::KvoSkin(QWidget* host)
 
     makeTitleArea(QStringLiteral("TitleBar"), twipsRect(0, 0, TitleBarDesignWidth, m_titleHeight));
 
-    Label* captions = makeSelfSizingLabel(this, QStringLiteral("Captions"));
+    auto* captions = makeSelfSizingLabel<Label>(this, QStringLiteral("Captions"));
     captions->setFont(defaultLayoutFont());
     captions->adjustSize();
 
     const std::array<QString, 3> glyphs = {CloseGlyph, RollUpGlyph, MinimizeGlyph};
-    std::vector<Label*> sysButtons;
+    const std::array<QString, 3> names = {TitleGlyph::CloseName, TitleGlyph::rollName(rolledUp()),
+                                          TitleGlyph::MinimizeName};
+    std::vector<TitleGlyph*> sysButtons;
     for (int index = 0; index < 3; ++index) {
-        Label* glyph = makeSelfSizingLabel(this, QStringLiteral("SysButton%1").arg(index));
+        auto* glyph =
+            makeSelfSizingLabel<TitleGlyph>(this, QStringLiteral("SysButton%1").arg(index));
         glyph->setFont(layoutFont(QStringLiteral("宋体"), 14.25));
         glyph->resize(twipsToPixels(GlyphDesignSize), twipsToPixels(GlyphDesignSize));
         glyph->setText(glyphs[static_cast<std::size_t>(index)]);
         glyph->adjustSize();
+        glyph->setAccessibleName(names[static_cast<std::size_t>(index)]);
         sysButtons.push_back(glyph);
     }
     setTitleLabels(captions, sysButtons);
@@ -161,7 +166,7 @@ void KvoSkin::setTitleBarLine(bool shown) {
     RepaintFrame();
 }
 
-Label* KvoSkin::SysButton(int index) const { return glyph(index); }
+TitleGlyph* KvoSkin::SysButton(int index) const { return glyph(index); }
 
 int KvoSkin::Width() const { return pixelsToTwips(width()); }
 int KvoSkin::Height() const { return pixelsToTwips(height()); }
@@ -336,9 +341,10 @@ void KvoSkin::rollStep(std::int32_t height) {
 }
 
 void KvoSkin::rollEnded() {
-    Label* button = SysButton(RollButton);
+    TitleGlyph* button = SysButton(RollButton);
     button->setText(rolledUp() ? RollDownGlyph : RollUpGlyph);
     button->adjustSize();
+    button->setAccessibleName(TitleGlyph::rollName(rolledUp()));
     emit TitleRebutton();
 }
 

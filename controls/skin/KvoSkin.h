@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "SkinWindowBehaviour.h"
+#include "controls/common/TitleGlyph.h"
 #include "controls/common/TitledFrame.h"
 #include "platform/ScreenFocusRect.h"
 
@@ -68,7 +69,7 @@ public:
 
     QWidget* TitleBar() const { return titleArea(); }
     Label* Captions() const { return caption(); }
-    Label* SysButton(int index) const;
+    TitleGlyph* SysButton(int index) const;
     PreciseTimer* Timer1() const { return m_timer1; }
 
     // The control's size in twips.

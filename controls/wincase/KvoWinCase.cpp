@@ -35,9 +35,10 @@ constexpr int CloseButton = 1;
 constexpr double RolledStrip = 50;
 
 // A label as large as its text, as the toolkit's self-sizing labels are.
-Label* makeSelfSizingLabel(QWidget* parent, const QString& name, const QString& text,
-                           const QFont& font) {
-    auto* label = new Label(parent);
+template <class Kind>
+Kind* makeSelfSizingLabel(QWidget* parent, const QString& name, const QString& text,
+                          const QFont& font) {
+    auto* label = new Kind(parent);
     label->setObjectName(name);
     label->setWordWrap(false);
     label->setFont(font);
@@ -66,18 +67,20 @@ KvoWinCase::KvoWinCase(QWidget* container)
 
     makeTitleArea(QStringLiteral("Title"), twipsRect(0, 0, TitleDesignWidth, TitleHeight));
 
-    Label* captions =
-        makeSelfSizingLabel(this, QStringLiteral("Captions"), DefaultCaption, defaultLayoutFont());
+    auto* captions = makeSelfSizingLabel<Label>(this, QStringLiteral("Captions"), DefaultCaption,
+                                                defaultLayoutFont());
     colourLabel(captions, DesignCaptionColor);
     captions->move(twipsToPixels(120), twipsToPixels(840));
 
     const QFont buttonFont = layoutFont(QStringLiteral("宋体"), 14.25);
     const std::array<QString, 2> glyphs = {ExpandedGlyph, CloseGlyph};
+    const std::array<QString, 2> names = {TitleGlyph::rollName(rolledUp()), TitleGlyph::CloseName};
     const std::array<double, 2> designLefts = {120, 480};
-    std::vector<Label*> minexit;
+    std::vector<TitleGlyph*> minexit;
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
-        Label* button = makeSelfSizingLabel(this, QStringLiteral("Minexit%1").arg(index),
-                                            glyphs[index], buttonFont);
+        auto* button = makeSelfSizingLabel<TitleGlyph>(this, QStringLiteral("Minexit%1").arg(index),
+                                                       glyphs[index], buttonFont);
+        button->setAccessibleName(names[index]);
         colourLabel(button, DesignButtonColor);
         button->move(twipsToPixels(designLefts[index]), twipsToPixels(1080));
         minexit.push_back(button);
@@ -152,7 +155,7 @@ void KvoWinCase::setBytopwin(bool popOut) {
     }
 }
 
-Label* KvoWinCase::Minexit(int index) const { return glyph(index); }
+TitleGlyph* KvoWinCase::Minexit(int index) const { return glyph(index); }
 
 double KvoWinCase::Width() const {
     return twipsToPixels(m_width) == width() ? m_width : pixelsToTwips(width());
@@ -300,9 +303,10 @@ void KvoWinCase::RollToggle() {
 void KvoWinCase::rollStep(std::int32_t height) { setHeight(height); }
 
 void KvoWinCase::rollEnded() {
-    Label* button = Minexit(RollButton);
+    TitleGlyph* button = Minexit(RollButton);
     button->setText(rolledUp() ? RolledUpGlyph : ExpandedGlyph);
     button->adjustSize();
+    button->setAccessibleName(TitleGlyph::rollName(rolledUp()));
     Relayout();
 }
 

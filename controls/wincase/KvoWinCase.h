@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "CaseWindowBehaviour.h"
+#include "controls/common/TitleGlyph.h"
 #include "controls/common/TitledFrame.h"
 
 class Label;
@@ -60,7 +61,7 @@ public:
 
     QWidget* Title() const { return titleArea(); }
     Label* Captions() const { return caption(); }
-    Label* Minexit(int index) const;
+    TitleGlyph* Minexit(int index) const;
 
     // The case's size in twips. The widget shows it to the nearest pixel, and a size
     // that a host gives in pixels replaces it. A size change lays the case out again; a

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -572,6 +573,115 @@ TEST_F(KvoButtonTest, AnnouncedAsAPushButtonNamedByItsCaption) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), "开始计时");
+    // The caption label is the name, not a second text to read.
+    EXPECT_EQ(accessible->childCount(), 0);
+}
+
+// Space and Delete are the program's shortcuts in every window: no part of the button
+// may take the keyboard focus, where a key would reach it as well.
+TEST_F(KvoButtonTest, TakesNoKeyboardFocus) {
+    QList<QWidget*> parts = button->findChildren<QWidget*>();
+    parts << button;
+    for (const QWidget* part : parts) {
+        EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << part->objectName().toStdString();
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->state().focusable);
+}
+
+struct PressAction {
+    const char* name;
+    std::function<void(KvoButton&)> prepare;
+    bool disabled;
+    bool invisible;
+    QStringList actions;
+    // What a left click at the centre raises, by name.
+    QStringList raised;
+};
+
+void PrintTo(const PressAction& row, std::ostream* out) { *out << row.name; }
+
+class KvoButtonPressActionTest : public KvoButtonTest,
+                                 public ::testing::WithParamInterface<PressAction> {
+protected:
+    // A button in the state of the row in place of the fixture's, recorded afresh.
+    void replaceButton() {
+        delete button;
+        events.clear();
+        button = makeButton();
+        button->show();
+        GetParam().prepare(*button);
+        recordEvents();
+    }
+
+    QStringList raisedNames() const {
+        QStringList names;
+        for (const Raised& event : raisedExceptMoves()) names << event.event;
+        return names;
+    }
+};
+
+// A screen reader's press raises what a real left click at the button's centre raises,
+// with the same arguments and in the same order: nothing where no click could reach the
+// button, and what a click raises when the button's own MouseDown handler disables or
+// hides it.
+TEST_P(KvoButtonPressActionTest, RaisesWhatALeftClickAtTheCentreRaises) {
+    const PressAction& row = GetParam();
+    replaceButton();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onButton(button->rect().center()));
+    const std::vector<Raised> clicked = raisedExceptMoves();
+    EXPECT_EQ(raisedNames(), row.raised);
+
+    replaceButton();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->state().disabled, row.disabled);
+    EXPECT_EQ(accessible->state().invisible, row.invisible);
+    EXPECT_EQ(accessible->actionInterface()->actionNames(), row.actions);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(raisedExceptMoves(), clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, KvoButtonPressActionTest,
+    ::testing::Values(
+        PressAction{"enabled",
+                    [](KvoButton&) {},
+                    false,
+                    false,
+                    {QAccessibleActionInterface::pressAction()},
+                    {"MouseDown", "MouseUp", "Click"}},
+        PressAction{"disabled", [](KvoButton& b) { b.setEnabled(false); }, true, false, {}, {}},
+        PressAction{"hidden", [](KvoButton& b) { b.hide(); }, false, true, {}, {}},
+        PressAction{"disabledByItsMouseDown",
+                    [](KvoButton& b) {
+                        QObject::connect(&b, &KvoButton::MouseDown, &b,
+                                         [&b] { b.setEnabled(false); });
+                    },
+                    false,
+                    false,
+                    {QAccessibleActionInterface::pressAction()},
+                    {"MouseDown"}},
+        PressAction{"hiddenByItsMouseDown",
+                    [](KvoButton& b) {
+                        QObject::connect(&b, &KvoButton::MouseDown, &b, [&b] { b.hide(); });
+                    },
+                    false,
+                    false,
+                    {QAccessibleActionInterface::pressAction()},
+                    {"MouseDown", "MouseUp", "Click"}}));
+
+// The pointer need not be on the button when a screen reader presses it: the press
+// leaves the hover look only where the pointer is.
+TEST_F(KvoButtonTest, APressLeavesTheLookThatThePointerCalls) {
+    QAccessibleActionInterface* action =
+        QAccessible::queryAccessibleInterface(button)->actionInterface();
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(lookOf(button->surface()), Look::Normal);
+    EXPECT_FALSE(captionBold());
+
+    cursor = button->mapToGlobal(OnFace);
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(lookOf(button->surface()), Look::Hover);
 }
 
 }  // namespace
