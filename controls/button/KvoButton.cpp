@@ -46,12 +46,6 @@ KvoButton::KvoButton(QWidget* parent)
     constexpr std::uint32_t CaptionColor = 0x80000008;
     constexpr int LeaveCheckInterval = 100;
 
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&accessibleKvoButton);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
-
     setMouseTracking(true);
     resize(twipsToPixels(Width), twipsToPixels(Height));
 
@@ -90,7 +84,10 @@ void KvoButton::setCaptionColor(std::uint32_t value) {
 
 QString KvoButton::Caption() const { return m_captions->text(); }
 
+// The main window gives the start button its caption after every command; the same text
+// again must not be announced to a screen reader as a new name.
 void KvoButton::setCaption(const QString& text) {
+    if (text == m_captions->text() && text == accessibleName()) return;
     m_captions->setText(text);
     m_captions->adjustSize();
     setAccessibleName(text);

@@ -11,13 +11,7 @@ QString TitleGlyph::rollName(bool rolledUp) {
     return rolledUp ? QStringLiteral("展开") : QStringLiteral("卷起");
 }
 
-TitleGlyph::TitleGlyph(QWidget* frame) : Label(frame) {
-    static const bool accessibleFactoryInstalled = [] {
-        QAccessible::installFactory(&accessibleTitleGlyph);
-        return true;
-    }();
-    Q_UNUSED(accessibleFactoryInstalled);
-}
+TitleGlyph::TitleGlyph(QWidget* frame) : Label(frame) {}
 
 QAccessibleInterface* accessibleTitleGlyph(const QString& className, QObject* object) {
     if (className != QLatin1String(TitleGlyph::staticMetaObject.className())) return nullptr;

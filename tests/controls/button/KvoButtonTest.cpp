@@ -55,6 +55,10 @@ Raised up(short button, float x, float y) { return {QStringLiteral("MouseUp"), b
 // timer never wakes on its own: the tests run each check with a cursor they place.
 class KvoButtonTest : public ::testing::Test {
 protected:
+    // The program installs the factory of its controls' interfaces at start-up.
+    static void SetUpTestSuite() { QAccessible::installFactory(&accessibleKvoButton); }
+    static void TearDownTestSuite() { QAccessible::removeFactory(&accessibleKvoButton); }
+
     void SetUp() override {
         host.resize(160, 100);
         button = makeButton();

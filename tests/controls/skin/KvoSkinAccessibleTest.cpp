@@ -10,6 +10,10 @@ const QString PressName = QAccessibleActionInterface::pressAction();
 
 class KvoSkinAccessibleTest : public SkinHostTest {
 protected:
+    // The program installs the factory of its controls' interfaces at start-up.
+    static void SetUpTestSuite() { QAccessible::installFactory(&accessibleTitleGlyph); }
+    static void TearDownTestSuite() { QAccessible::removeFactory(&accessibleTitleGlyph); }
+
     void open(const QVariantMap& stored = {}) {
         SkinHostTest::open(stored);
         skin->setProgramEnd([this] { events.names << QStringLiteral("end"); });

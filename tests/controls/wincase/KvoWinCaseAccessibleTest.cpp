@@ -10,6 +10,10 @@ const QString PressName = QAccessibleActionInterface::pressAction();
 
 class KvoWinCaseAccessibleTest : public CaseHostTest {
 protected:
+    // The program installs the factory of its controls' interfaces at start-up.
+    static void SetUpTestSuite() { QAccessible::installFactory(&accessibleTitleGlyph); }
+    static void TearDownTestSuite() { QAccessible::removeFactory(&accessibleTitleGlyph); }
+
     QAccessibleInterface* glyph(int index) const {
         return QAccessible::queryAccessibleInterface(windowCase->Minexit(index));
     }
