@@ -11,9 +11,10 @@ import tempfile
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 import accessibility as a11y
-from stopwatch import MAIN_TITLE, Stopwatch
+from stopwatch import MAIN_TITLE, Stopwatch, blocks, slots
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -40,7 +41,9 @@ def tearDownModule():
     bus.stop()
 
 
-class AccessibilityTest(unittest.TestCase):
+class RunningProgram(unittest.TestCase):
+    """The program running with its tree on the accessibility bus."""
+
     def setUp(self):
         # Qt opens web pages with xdg-open when it finds one: this one notes the address.
         self.bin = tempfile.mkdtemp(prefix="torvane-browser-")
@@ -67,6 +70,10 @@ class AccessibilityTest(unittest.TestCase):
             return []
         with open(self.opened) as notes:
             return notes.read().split()
+
+
+class ReadingTest(RunningProgram):
+    """The time, the slots, the links and the clear label, read and pressed."""
 
     def test_the_running_time_is_read_when_asked_and_never_announced(self):
         self.assertEqual(self.read_time(self.main), "00:00:00.000")
@@ -127,6 +134,60 @@ class AccessibilityTest(unittest.TestCase):
                                   for node in a11y.children(self.app)),
                       what="the big screen to close")
         self.wait_for_a_later_time(self.main, self.read_time(self.main))
+
+
+class ButtonsTest(RunningProgram):
+    """The program's own drawn buttons and its frame's glyphs, pressed by name."""
+
+    def button(self, window, name):
+        return a11y.find(window, pyatspi.ROLE_PUSH_BUTTON, name)
+
+    def saved_blocks(self):
+        record = self.stopwatch.record_file()
+        return blocks(record) if record else []
+
+    def test_the_stopwatch_is_worked_through_its_buttons(self):
+        a11y.press(self.button(self.main, "开始计时"))
+        running = self.wait_for_a_later_time(self.main, "00:00:00.000")
+        a11y.press(self.button(self.main, "计次(单次)"))
+        a11y.wait_for(lambda: A_LAP.match(a11y.slot(self.main, 1).name), what="the lap")
+
+        a11y.press(self.button(self.main, "停止计时"))
+        stopped = a11y.wait_for(lambda: a11y.find_all(self.main, pyatspi.ROLE_PUSH_BUTTON, "继续")
+                                and self.read_time(self.main), what="the continue button")
+        self.assertGreater(stopped, running)
+        a11y.press(self.button(self.main, "重置清零"))
+        a11y.wait_for(lambda: self.read_time(self.main) == "00:00:00.000", what="the reset")
+        self.assertEqual(a11y.find_all(self.main, pyatspi.ROLE_PUSH_BUTTON, "停止计时"), [])
+
+        a11y.press(self.button(self.main, "保存数据"))
+        saved = a11y.wait_for(self.saved_blocks, what="the saved block")
+        self.assertEqual(len(saved), 1)
+        self.assertRegex(slots(saved[0])[0], r"^00:00:\d{2}\.\d{3}$")
+        self.assertEqual(slots(saved[0])[1:], ["无记录"] * 9)
+
+    def test_the_big_screen_button_opens_the_big_screen(self):
+        a11y.press(self.button(self.main, "切换大屏"))
+        big = a11y.window(self.app, BIG_SCREEN_TITLE)
+        self.assertEqual(a11y.slot(big, 1).name, "1：无记录")
+        a11y.press(a11y.time_display(big))
+        a11y.wait_for(lambda: all(node.name != BIG_SCREEN_TITLE
+                                  for node in a11y.children(self.app)),
+                      what="the big screen to close")
+
+    def test_the_close_glyph_saves_once_and_ends_the_program(self):
+        self.stopwatch.keys("F5", "space", "space")
+        a11y.wait_for(lambda: a11y.slot(self.main, 2).name != "2：无记录", what="two laps")
+        self.assertEqual(a11y.find(self.main, pyatspi.ROLE_LABEL, MAIN_TITLE).name, MAIN_TITLE)
+        for name in ("最小化", "关闭"):
+            self.assertIn(a11y.PRESS, a11y.action_names(self.button(self.main, name)))
+        # The program ends inside the press, before it can answer the call.
+        with self.assertRaisesRegex(GLib.GError, "disconnected"):
+            a11y.press(self.button(self.main, "关闭"))
+        self.assertEqual(self.stopwatch.wait_for_exit(), 0)
+        saved = self.saved_blocks()
+        self.assertEqual(len(saved), 1)
+        self.assertEqual(slots(saved[0])[2:], ["无记录"] * 8)
 
 
 if __name__ == "__main__":
