@@ -26,14 +26,19 @@ QString AccessibleLabel::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
+// Only what a click could reach: a disabled or hidden label gets no mouse input.
+bool AccessibleLabel::pressable() const {
+    return label()->isPressable() && label()->isEnabled() && label()->isVisible();
+}
+
 QStringList AccessibleLabel::actionNames() const {
     QStringList names = QAccessibleWidget::actionNames();
-    if (label()->isPressable()) names.prepend(pressAction());
+    if (pressable()) names.prepend(pressAction());
     return names;
 }
 
 void AccessibleLabel::doAction(const QString& action) {
-    if (action == pressAction() && label()->isPressable()) {
+    if (action == pressAction() && pressable()) {
         label()->click();
         return;
     }

@@ -22,4 +22,5 @@ public:
 
 private:
     Label* label() const;
+    bool pressable() const;
 };

@@ -254,6 +254,7 @@ TEST_F(MainWindowTest, AClickOnClearEmptiesTheTableWithoutSaving) {
 // presses the clear label as a button.
 TEST_F(MainWindowTest, AScreenReaderReadsTheSlotsWithTheirNumbersAndPressesClear) {
     open();
+    window->show();
     window->StartClock();
     counter.advanceMilliseconds(1533);
     window->RecordLap();
@@ -438,6 +439,7 @@ TEST_P(MainWindowLinkTest, AClickOpensThePageAndAFailureIsShownOncePerClick) {
 
 TEST_P(MainWindowLinkTest, AScreenReaderSeesALinkWhosePressOpensThePage) {
     open();
+    window->show();
     EXPECT_EQ(accessible(GetParam().label)->role(), QAccessible::Link);
     press(GetParam().label);
     ASSERT_EQ(browser.opened.size(), 1u);

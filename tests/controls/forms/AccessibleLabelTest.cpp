@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "controls/forms/AccessibleLabel.h"
 #include "controls/forms/Label.h"
@@ -64,6 +65,23 @@ INSTANTIATE_TEST_SUITE_P(Roles, AccessibleLabelRoleTest,
                          ::testing::Values(LabelRole{"StaticText", QAccessible::StaticText, false},
                                            LabelRole{"Link", QAccessible::Link, true},
                                            LabelRole{"Button", QAccessible::Button, true}));
+
+// A link that no click could reach offers no press either.
+TEST_F(AccessibleLabelFixture, ADisabledOrHiddenLinkOffersNoPress) {
+    label->setAccessibleRole(QAccessible::Link);
+    QSignalSpy clicks(label, &Label::clicked);
+    for (const auto& unreachable : {std::function<void()>([this] { label->setEnabled(false); }),
+                                    std::function<void()>([this] {
+                                        label->setEnabled(true);
+                                        label->hide();
+                                    })}) {
+        unreachable();
+        QAccessibleActionInterface* actions = accessible()->actionInterface();
+        EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(clicks.size(), 0);
+}
 
 // A lap slot is read with its number, which stands in a label of its own; the caption
 // under the name may change without changing what is read.
