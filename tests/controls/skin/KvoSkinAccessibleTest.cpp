@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "SkinHost.h"
+#include "tests/support/AccessibleChecks.h"
 
 namespace {
 
@@ -49,12 +50,7 @@ class SkinGlyphTest : public KvoSkinAccessibleTest,
 TEST_P(SkinGlyphTest, IsAPushButtonThatDoesWhatItsClickDoes) {
     const auto& [row, way] = GetParam();
     open();
-    QAccessibleInterface* accessible = glyph(row.index);
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::Button);
-    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(row.name));
-    EXPECT_FALSE(accessible->state().invisible);
-    EXPECT_EQ(accessible->actionInterface()->actionNames(), QStringList{PressName});
+    expectPressablePushButton(glyph(row.index), QString::fromUtf8(row.name));
 
     if (way == Way::Click) {
         QTest::mouseClick(skin->SysButton(row.index), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "CaseHost.h"
+#include "tests/support/AccessibleChecks.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ class CaseGlyphTest : public KvoWinCaseAccessibleTest,
 TEST_P(CaseGlyphTest, IsAPushButtonThatDoesWhatItsClickDoes) {
     const auto& [row, way] = GetParam();
     open();
-    QAccessibleInterface* accessible = glyph(row.index);
-    ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->role(), QAccessible::Button);
-    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(row.name));
-    EXPECT_FALSE(accessible->state().invisible);
-    EXPECT_EQ(accessible->actionInterface()->actionNames(), QStringList{PressName});
+    expectPressablePushButton(glyph(row.index), QString::fromUtf8(row.name));
 
     if (way == Way::Click) {
         QTest::mouseClick(windowCase->Minexit(row.index), Qt::LeftButton);
