@@ -1,26 +1,15 @@
 #pragma once
 
-#include <QAccessibleWidget>
-#include <functional>
+#include "controls/forms/AccessiblePressable.h"
 
 // How a screen reader sees one of the program's drawn push buttons (a KvoButton, a glyph
 // on a frame's title): a push button with the widget's accessible name and no children
 // of its own, which the reader can press while a click could reach it.
-class AccessiblePushButton : public QAccessibleWidget {
+class AccessiblePushButton : public AccessiblePressable {
 public:
-    // Runs what a click on the button runs.
-    using Press = std::function<void()>;
-
     AccessiblePushButton(QWidget* button, Press press);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
-
-private:
-    bool clickable() const;
-
-    Press m_press;
 };

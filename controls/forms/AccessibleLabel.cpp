@@ -2,7 +2,8 @@
 
 #include "Label.h"
 
-AccessibleLabel::AccessibleLabel(Label* label) : QAccessibleWidget(label) {}
+AccessibleLabel::AccessibleLabel(Label* label)
+    : AccessiblePressable(label, QAccessible::StaticText, [label] { label->click(); }) {}
 
 QAccessibleInterface* AccessibleLabel::create(const QString& className, QObject* object) {
     if (className != QLatin1String(Label::staticMetaObject.className())) return nullptr;
@@ -26,21 +27,4 @@ QString AccessibleLabel::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
-// Only what a click could reach: a disabled or hidden label gets no mouse input.
-bool AccessibleLabel::pressable() const {
-    return label()->isPressable() && label()->isEnabled() && label()->isVisible();
-}
-
-QStringList AccessibleLabel::actionNames() const {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (pressable()) names.prepend(pressAction());
-    return names;
-}
-
-void AccessibleLabel::doAction(const QString& action) {
-    if (action == pressAction() && pressable()) {
-        label()->click();
-        return;
-    }
-    QAccessibleWidget::doAction(action);
-}
+bool AccessibleLabel::offersPress() const { return label()->isPressable(); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessiblePressable.h"
 
 class Label;
 
 // How a screen reader sees a forms label: its caption (or the name its window gave it)
 // as static text, or a link or a button that the reader can press as a click.
-class AccessibleLabel : public QAccessibleWidget {
+class AccessibleLabel : public AccessiblePressable {
 public:
     explicit AccessibleLabel(Label* label);
 
@@ -17,10 +17,10 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
+
+protected:
+    bool offersPress() const override;
 
 private:
     Label* label() const;
-    bool pressable() const;
 };

@@ -3,7 +3,7 @@
 #include "PictureBox.h"
 
 AccessiblePictureBox::AccessiblePictureBox(PictureBox* box)
-    : QAccessibleWidget(box, QAccessible::StaticText) {}
+    : AccessiblePressable(box, QAccessible::StaticText, [box] { box->click(); }) {}
 
 QAccessibleInterface* AccessiblePictureBox::create(const QString& className, QObject* object) {
     if (className != QLatin1String(PictureBox::staticMetaObject.className())) return nullptr;
@@ -18,16 +18,4 @@ QString AccessiblePictureBox::text(QAccessible::Text kind) const {
     return QAccessibleWidget::text(kind);
 }
 
-QStringList AccessiblePictureBox::actionNames() const {
-    QStringList names = QAccessibleWidget::actionNames();
-    if (box()->isPressable()) names.prepend(pressAction());
-    return names;
-}
-
-void AccessiblePictureBox::doAction(const QString& action) {
-    if (action == pressAction() && box()->isPressable()) {
-        box()->click();
-        return;
-    }
-    QAccessibleWidget::doAction(action);
-}
+bool AccessiblePictureBox::offersPress() const { return box()->isPressable(); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessiblePressable.h"
 
 class PictureBox;
 
 // How a screen reader sees a picture box: static text named with what its owner says it
 // shows, read when asked and never announced; pressable as a click where the box is.
-class AccessiblePictureBox : public QAccessibleWidget {
+class AccessiblePictureBox : public AccessiblePressable {
 public:
     explicit AccessiblePictureBox(PictureBox* box);
 
@@ -15,8 +15,9 @@ public:
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
     QString text(QAccessible::Text kind) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& action) override;
+
+protected:
+    bool offersPress() const override;
 
 private:
     PictureBox* box() const;

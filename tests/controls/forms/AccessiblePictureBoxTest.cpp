@@ -42,6 +42,7 @@ class AccessiblePictureBoxPressTest : public AccessiblePictureBoxTest,
                                       public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AccessiblePictureBoxPressTest, OffersAPressOnlyWhereAClickDoesSomething) {
+    box.show();
     box.setPressable(GetParam());
     QSignalSpy clicks(&box, &PictureBox::clicked);
     QAccessibleActionInterface* actions = accessible()->actionInterface();
