@@ -79,11 +79,7 @@ void BigScreenWindow::MirrorMainWindow() {
     // slot only when it does.
     const LapTable::Slots records = m_source.slotTexts();
     if (records == m_shownRecords) return;
-    for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setCaption(records[index]);
-        m_slotLabels[index]->setSpokenName(
-            LapTable::slotLine(static_cast<int>(index) + 1, records[index]));
-    }
+    showSlotTexts(m_slotLabels, records);
     m_shownRecords = records;
 }
 

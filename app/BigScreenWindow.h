@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "app/SlotLabels.h"
 #include "app/forms/Form.h"
 #include "app/stopwatch/LapTable.h"
 #include "controls/forms/ClickDetector.h"
@@ -53,7 +54,7 @@ private:
     Frame* m_frame2;
     QWidget* m_command3;
     QWidget* m_kvoButton1;
-    std::array<Label*, LapTable::SlotCount> m_slotLabels{};
+    SlotLabels m_slotLabels{};
     QString m_shownTime;
     LapTable::Slots m_shownRecords;
     ClickDetector m_click;

@@ -387,14 +387,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // A slot's caption lacks its number, which stands in a label of its own; a screen reader
 // reads the two as one.
-void MainWindow::showSlots() {
-    const LapTable::Slots& texts = m_stopwatch.laps().slotTexts();
-    for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index]->setCaption(texts[index]);
-        m_slotLabels[index]->setSpokenName(
-            LapTable::slotLine(static_cast<int>(index) + 1, texts[index]));
-    }
-}
+void MainWindow::showSlots() { showSlotTexts(m_slotLabels, m_stopwatch.laps().slotTexts()); }
 
 void MainWindow::showStatus(const QString& notice) {
     m_label28->setCaption(notice);

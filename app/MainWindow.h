@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "app/SlotLabels.h"
 #include "app/forms/Form.h"
 #include "app/stopwatch/Shortcuts.h"
 #include "app/stopwatch/Stopwatch.h"
@@ -120,7 +121,7 @@ private:
     PictureBox* m_picture1;
     Label* m_label1;
     Label* m_label28;
-    std::array<Label*, LapTable::SlotCount> m_slotLabels{};
+    SlotLabels m_slotLabels{};
     QPointer<BigScreenWindow> m_bigScreen;
     bool m_tickFailureShown = false;
     bool m_polling = false;
