@@ -22,19 +22,16 @@ Clock::LoadResult Stopwatch::load() {
 
 Clock::TickResult Stopwatch::tick() { return m_clock.ClockTick(); }
 
-void Stopwatch::start() {
-    m_clock.start();
-    m_state.running = true;
-}
+void Stopwatch::start() { m_clock.start(); }
 
 void Stopwatch::stop() {
     m_clock.stop();
-    m_state = {.running = false, .stoppedSinceReset = true};
+    m_stoppedSinceReset = true;
 }
 
 void Stopwatch::reset() {
     m_clock.reset();
-    m_state = {};
+    m_stoppedSinceReset = false;
 }
 
 LapTable::LapOutcome Stopwatch::lap() { return m_laps.RecordLap(timeText()); }

@@ -51,8 +51,8 @@ public:
     // Appends a block that could not be saved to another file, as it stands.
     RecordFile::SaveOutcome saveBlockTo(const QString& path, const QStringList& block);
 
-    State state() const { return m_state; }
-    Offer offer() const { return offerIn(m_state); }
+    State state() const { return {m_clock.Running, m_stoppedSinceReset}; }
+    Offer offer() const { return offerIn(state()); }
     QString timeText() const { return m_clock.timeText(); }
     const LapTable& laps() const { return m_laps; }
     const Clock& clock() const { return m_clock; }
@@ -62,5 +62,5 @@ private:
     Clock m_clock;
     LapTable m_laps;
     RecordFile m_recordFile;
-    State m_state;
+    bool m_stoppedSinceReset = false;
 };
