@@ -13,6 +13,7 @@
 #include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
 #include "platform/CoveredWindow.h"
+#include "platform/Folders.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PreciseTimer.h"

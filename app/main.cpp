@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QSessionManager>
 #include <cstdio>
 
 #include "app/Accessibility.h"
@@ -8,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "platform/Counter.h"
 #include "platform/DisplayFrame.h"
+#include "platform/EndRequests.h"
 #include "platform/FrameWakeup.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/LocalClock.h"
@@ -16,7 +16,6 @@
 #include "platform/ProgramEnvironment.h"
 #include "platform/QtTranslations.h"
 #include "platform/RecordFileLocation.h"
-#include "platform/TerminationSignals.h"
 #include "platform/UnplannedExit.h"
 #include "platform/WebBrowser.h"
 
@@ -107,12 +106,9 @@ int main(int argc, char* argv[]) {
     // When the display goes away, Qt ends the process through exit() from inside its
     // event loop; the records are saved then too, without a window.
     const UnplannedExit displayLoss([&window] { window.saveWithoutWindows(); });
-    TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TerminationSignals::received, &window,
+    EndRequests endRequests;
+    QObject::connect(&endRequests, &EndRequests::received, &window,
                      [&window] { window.closeProgram(MainWindow::CloseRequest::Unattended); });
-    QObject::connect(
-        &application, &QGuiApplication::commitDataRequest, &window,
-        [&window](QSessionManager&) { window.closeProgram(MainWindow::CloseRequest::Unattended); });
 
     window.show();
     return QApplication::exec();

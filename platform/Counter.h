@@ -11,9 +11,9 @@ public:
     virtual bool queryCounter(std::int64_t& ticks) = 0;
 };
 
-// Nanoseconds of the boot-time clock: monotonic like a performance counter, and unlike
-// the monotonic clock it keeps counting while the computer sleeps, so a stopwatch left
-// running over a laptop's suspend shows the real elapsed time.
+// The system's count since it started, which never goes back and keeps counting while
+// the computer sleeps, so that a stopwatch left running over a laptop's suspend shows
+// the real elapsed time. One implementation per system.
 class BootTimeCounter final : public Counter {
 public:
     bool queryFrequency(std::int64_t& ticksPerSecond) override;

@@ -17,7 +17,8 @@ public:
 // in code page 936.
 [[nodiscard]] QByteArray encodeGbkLines(const QStringList& lines, bool* encodable = nullptr);
 
-// Lets a write past the process's file-size limit (ulimit -f) fail with EFBIG, which
-// appendLines takes back and reports, where the system would otherwise end the process
-// with SIGXFSZ and leave half a block behind. Called once at the start of the program.
+// Lets a write past the process's file-size limit (ulimit -f on Linux) fail with EFBIG,
+// which appendLines takes back and reports, where the system would otherwise end the
+// process with SIGXFSZ and leave half a block behind; Windows has no such signal. Called
+// once at the start of the program.
 void ignoreFileSizeLimitSignal();

@@ -1,10 +1,9 @@
 #include "ProcessEnd.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 
 void endProcessNow(int status) {
     std::fflush(nullptr);
-    ::_exit(status);
+    std::_Exit(status);
 }

@@ -1,23 +1,10 @@
 #include "RecordFileLocation.h"
 
-#include <unistd.h>
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "Folders.h"
 #include "ProgramDirectory.h"
-
-namespace {
-
-bool isWritableDirectory(const QString& path) {
-    return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
-}
-
-bool isDirectory(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
-
-}  // namespace
 
 RecordFileLocation chooseRecordFileLocation(const QString& chosenFile,
                                             const QString& programDirectory,
@@ -32,17 +19,8 @@ RecordFileLocation chooseRecordFileLocation(const QString& chosenFile,
 
 RecordFileLocation recordFileLocation(const QString& chosenFile) {
     const QString directory = programDirectory();
-    return chooseRecordFileLocation(chosenFile, directory, isWritableDirectory(directory),
+    return chooseRecordFileLocation(chosenFile, directory, isWritableFolder(directory),
                                     documentsDirectory());
-}
-
-QString documentsDirectory() {
-    const QString fromEnvironment = qEnvironmentVariable("XDG_DOCUMENTS_DIR");
-    if (isDirectory(fromEnvironment)) return QDir::cleanPath(fromEnvironment);
-    const QString fromSettings =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (isDirectory(fromSettings)) return fromSettings;
-    return QDir::homePath();
 }
 
 bool makeFolder(const QString& path) { return QDir().mkpath(path); }

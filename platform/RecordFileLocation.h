@@ -26,9 +26,5 @@ RecordFileLocation chooseRecordFileLocation(const QString& chosenFile,
 // The same rule, asked of the running system.
 RecordFileLocation recordFileLocation(const QString& chosenFile);
 
-// The user's documents folder: XDG_DOCUMENTS_DIR, then the one the XDG user-directory
-// settings name, then the home folder when neither exists.
-QString documentsDirectory();
-
 // Makes the folder and its parents; true when it exists afterwards.
 [[nodiscard]] bool makeFolder(const QString& path);

@@ -1,7 +1,5 @@
 #include "UnplannedExit.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -17,7 +15,7 @@ void runLastStep() {
     step();
     // The rest of exit() would tear down Qt's objects over a connection that is gone.
     std::fflush(nullptr);
-    ::_exit(UnplannedExit::Status);
+    std::_Exit(UnplannedExit::Status);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "CoveredWindow.h"
-
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -8,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
+
+#include "CoveredWindow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "FileErrorText.h"
-
 #include <cerrno>
+
+#include "FileErrorText.h"
 
 QString fileErrorText(int error) {
     switch (error) {

@@ -1,5 +1,3 @@
-#include "GbkLineAppender.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <csignal>
 
 #include "FileErrorText.h"
+#include "GbkLineAppender.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "Counter.h"
-
 #include <time.h>
 
+#include "Counter.h"
+
+// The boot-time clock in nanoseconds: unlike the monotonic clock it goes on through
+// suspend.
 namespace {
 constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
 }

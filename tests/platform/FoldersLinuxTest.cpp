@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Folders.h"
+
+namespace {
+
+// The documents folder as the environment names it, falling back to the home folder.
+class DocumentsDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    }
+    void TearDown() override {
+        restore("HOME", savedHome);
+        restore("XDG_CONFIG_HOME", savedConfig);
+        qunsetenv("XDG_DOCUMENTS_DIR");
+    }
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+
+    QByteArray savedHome = qgetenv("HOME");
+    QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir home;
+};
+
+TEST_F(DocumentsDirectoryTest, TheHomeFolderWhenThereIsNoDocumentsFolder) {
+    EXPECT_EQ(documentsDirectory(), home.path());
+}
+
+TEST_F(DocumentsDirectoryTest, TheDocumentsFolderOfTheUserDirectorySettings) {
+    QDir(home.path()).mkpath("config");
+    QDir(home.path()).mkpath("我的文档");
+    QFile settings(home.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("XDG_DOCUMENTS_DIR=\"$HOME/我的文档\"\n");
+    settings.close();
+    EXPECT_EQ(documentsDirectory(), home.filePath("我的文档"));
+}
+
+TEST_F(DocumentsDirectoryTest, TheEnvironmentNamesItFirst) {
+    QDir(home.path()).mkpath("docs");
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.filePath("docs")));
+    EXPECT_EQ(documentsDirectory(), home.filePath("docs"));
+
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.filePath("gone")));
+    EXPECT_EQ(documentsDirectory(), home.path());
+}
+
+}  // namespace
