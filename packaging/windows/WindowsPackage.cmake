@@ -40,8 +40,6 @@ install(FILES ${TORVANE_RUNTIME_DLLS} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME torvane-stopwatch-${PROJECT_VERSION}-windows-x64)
-# The zip unpacks into one folder, which runs as it is.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # The installer: its own script (below), for one user without administrator rights into
 # that user's programs folder, with a Start-menu entry and an uninstaller.

@@ -23,3 +23,34 @@ WINE_PACKAGES=(wine wine64 xvfb xauth openbox xdotool imagemagick python3 fonts-
 qt_mingw_present() {
     [[ -f $QT_MINGW_TOOLCHAIN ]]
 }
+
+# Configures and builds the Windows program in $BUILD_WINDOWS, with any further CMake
+# options given, and packs the portable zip and the installer into $BUILD_WINDOWS/package.
+build_windows() {
+    cmake -S "$ROOT" -B "$BUILD_WINDOWS" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$QT_MINGW_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$BUILD_WINDOWS" -j "$(nproc)"
+    rm -rf "$BUILD_WINDOWS/package"
+    cpack --config "$BUILD_WINDOWS/CPackConfig.cmake" -B "$BUILD_WINDOWS/package" >/dev/null
+    rm -rf "$BUILD_WINDOWS/package/_CPack_Packages"
+}
+
+# Windows paths for Wine: Z: is the Linux file system.
+windows_path() {
+    echo "Z:${1//\//\\}"
+}
+
+# A Wine of the build's own, kept in the build folder, with the Qt and runtime DLLs
+# findable for programs that are not in a packed folder (the tests).
+use_wine() {
+    export WINEPREFIX=${TORVANE_WINEPREFIX:-$BUILD_WINDOWS/wine}
+    export WINEDEBUG=-all
+    # Without this, Wine offers to download Mono and Gecko on the first start.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPATH="$(windows_path "$QT_MINGW/bin");$(windows_path "$BUILD_WINDOWS/runtime")"
+    export QT_PLUGIN_PATH=$(windows_path "$QT_MINGW/plugins")
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        wineboot --init >/dev/null 2>&1
+        wineserver --wait
+    fi
+}

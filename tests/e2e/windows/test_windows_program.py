@@ -1,0 +1,178 @@
+"""The Windows build, packed, on Wine on the X display the test runs on: the portable zip
+unpacked into a folder of its own, and the installer run silently. Input goes through
+xdotool's XTEST events, as a user's would; the record file is read as the user would
+find it, beside the program.
+
+Usage: test_windows_program.py PACKAGE_FOLDER (holding the zip and the installer)."""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from stopwatch import MAIN_TITLE, RECORD_FILE, blocks, contents, run, slots  # noqa: E402
+
+PACKAGES = sys.argv.pop(1)
+# The close glyph of the main window's own title bar, in the window's pixels.
+CLOSE_GLYPH = (703, 18)
+LAP = re.compile(r"\d\d:\d\d:\d\d\.\d\d\d")
+
+
+def wine_path(windows_path):
+    return run("winepath", "--unix", windows_path).strip()
+
+
+class WindowsProgram:
+    """The program under Wine, started from its own folder as Explorer would."""
+
+    def __init__(self, executable):
+        self.executable = executable
+        self.directory = os.path.dirname(executable)
+        self.log = open(os.path.join(tempfile.gettempdir(), "torvane-wine.log"), "wb")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(["wine", executable], cwd=self.directory,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = self.wait_for_window()
+        self.seconds_to_window = time.monotonic() - self.started
+
+    def wait_for_window(self, timeout=60):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                    f"^{MAIN_TITLE}$"], capture_output=True, text=True)
+            managed = run("xprop", "-root", "_NET_CLIENT_LIST")
+            for window in found.stdout.split():
+                if hex(int(window)) in managed:
+                    return window
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise AssertionError(f"no window titled {MAIN_TITLE} (exit status "
+                             f"{self.process.poll()})")
+
+    def keys(self, *names):
+        run("xdotool", "windowactivate", "--sync", self.window)
+        self.wait_until(lambda: run("xdotool", "getwindowfocus").strip() == self.window,
+                        what="the keyboard focus")
+        for name in names:
+            run("xdotool", "key", "--delay", "30", name)
+            time.sleep(0.1)  # at least one poll of the keys between presses
+
+    def click(self, x, y):
+        run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def record_file(self):
+        return contents(os.path.join(self.directory, RECORD_FILE))
+
+    def wait_until(self, condition, timeout=20, what="the condition"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def wait_for_blocks(self, count):
+        self.wait_until(lambda: self.record_file() is not None and
+                        len(blocks(self.record_file())) == count, what=f"{count} blocks")
+        return blocks(self.record_file())
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=20)
+        self.log.close()
+
+
+class WindowsProgramTest(unittest.TestCase):
+    def start(self, executable):
+        program = WindowsProgram(executable)
+        self.addCleanup(program.stop)
+        print(f"{os.path.basename(executable)}: window after "
+              f"{program.seconds_to_window * 1000:.0f} ms", file=sys.stderr)
+        return program
+
+    def assert_block_of(self, block, laps):
+        """One record block as the Linux build writes it, apart from the date and times."""
+        self.assertRegex(block[0], r"^日期：\d{4}年\d\d月\d\d日$")
+        self.assertRegex(block[1], r"^时间：\d\d:\d\d:\d\d$")
+        self.assertEqual([line.split("：", 1)[0] for line in block[2:12]],
+                         [str(number) for number in range(1, 11)])
+        recorded = slots(block)
+        self.assertTrue(all(LAP.fullmatch(text) for text in recorded[:laps]), recorded)
+        self.assertEqual(recorded[:laps], sorted(recorded[:laps]))
+        self.assertEqual(recorded[laps:], ["无记录"] * (10 - laps))
+        self.assertEqual(block[12], "")
+
+    def unpacked(self):
+        """The portable zip, unpacked where a user might: a folder with a Chinese name
+        and a space in it."""
+        archive = glob.glob(os.path.join(PACKAGES, "*.zip"))[0]
+        folder = tempfile.mkdtemp(prefix="便携 计时器-")
+        with zipfile.ZipFile(archive) as packed:
+            packed.extractall(folder)
+        (top,) = os.listdir(folder)
+        return os.path.join(folder, top, "torvane-stopwatch.exe")
+
+    def test_the_portable_copy_saves_ten_laps_and_again_on_the_close_glyph(self):
+        program = self.start(self.unpacked())
+        program.keys("F5")
+        program.keys(*["space"] * 10)
+        (full,) = program.wait_for_blocks(1)
+        self.assert_block_of(full, 10)
+        # The file is GBK with CR LF line ends, nothing else.
+        self.assertNotIn(b"\n", program.record_file().replace(b"\r\n", b""))
+
+        program.keys("space", "space")
+        program.click(*CLOSE_GLYPH)
+        self.assertEqual(program.process.wait(timeout=20), 0)
+        first, last = blocks(program.record_file())
+        self.assertEqual(first, full)
+        self.assert_block_of(last, 2)
+
+    def test_the_end_of_the_windows_session_saves_the_laps(self):
+        program = self.start(self.unpacked())
+        program.keys("F5", "space", "space", "space")
+        run("wine", "wineboot", "--end-session")
+        program.process.wait(timeout=30)
+        (block,) = blocks(program.record_file())
+        self.assert_block_of(block, 3)
+
+    def test_the_installer_installs_silently_and_the_installed_program_runs(self):
+        programs = wine_path(run("wine", "cmd", "/c", "echo %LOCALAPPDATA%").strip())
+        folder = os.path.join(programs, "Programs", "TorvaneStopwatch")
+        shutil.rmtree(folder, ignore_errors=True)  # records of an earlier run in this Wine
+        installer = glob.glob(os.path.join(PACKAGES, "*.exe"))[0]
+        subprocess.run(["wine", installer, "/S"], check=True, timeout=120)
+        executable = os.path.join(folder, "torvane-stopwatch.exe")
+        self.assertTrue(os.path.isfile(executable))
+        menu = wine_path(run("wine", "cmd", "/c", "echo %APPDATA%").strip())
+        shortcut = os.path.join(menu, "Microsoft", "Windows", "Start Menu", "Programs",
+                                MAIN_TITLE, f"{MAIN_TITLE}.lnk")
+        self.assertTrue(os.path.isfile(shortcut), shortcut)
+
+        program = self.start(executable)
+        program.keys("F5", "space")
+        program.click(*CLOSE_GLYPH)
+        self.assertEqual(program.process.wait(timeout=20), 0)
+        (block,) = blocks(program.record_file())
+        self.assert_block_of(block, 1)
+
+        # The uninstaller takes away what it installed and leaves the records. It goes on
+        # from a copy of itself after the first process returns.
+        subprocess.run(["wine", os.path.join(folder, "Uninstall.exe"), "/S"], check=True,
+                       timeout=120)
+        program.wait_until(lambda: os.listdir(folder) == [RECORD_FILE] and
+                           not os.path.exists(shortcut), what="the uninstall")
+        self.assertEqual(blocks(contents(os.path.join(folder, RECORD_FILE))), [block])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
