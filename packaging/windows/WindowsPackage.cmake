@@ -11,13 +11,16 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platform
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION .)
 
-# Qt's own translations are text, the same for every system: Debian's, of the same
-# version (package qt6-translations-l10n).
-set(TORVANE_QT_TRANSLATION /usr/share/qt6/translations/qtbase_zh_CN.qm)
-if(EXISTS ${TORVANE_QT_TRANSLATION})
+# Qt's own translations are text, the same for every system: those of the Qt installation
+# when it has them (Qt's installer does), else Debian's of the same version (package
+# qt6-translations-l10n).
+find_file(TORVANE_QT_TRANSLATION qtbase_zh_CN.qm
+          PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS} /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(TORVANE_QT_TRANSLATION)
   install(FILES ${TORVANE_QT_TRANSLATION} DESTINATION translations)
 else()
-  message(WARNING "No ${TORVANE_QT_TRANSLATION}: Qt's dialogs will speak English")
+  message(WARNING "No qtbase_zh_CN.qm: Qt's dialogs will speak English")
 endif()
 
 # The compiler's runtime, stripped: libstdc++ alone is 23 MB with its symbols, 2 MB without.
