@@ -17,7 +17,8 @@ import unittest
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from stopwatch import MAIN_TITLE, RECORD_FILE, blocks, contents, run, slots  # noqa: E402
+from stopwatch import (MAIN_TITLE, RECORD_FILE, Stopwatch, blocks, contents, run,  # noqa: E402
+                       slots)
 
 PACKAGES = sys.argv.pop(1)
 # The close glyph of the main window's own title bar, in the window's pixels.
@@ -29,66 +30,32 @@ def wine_path(windows_path):
     return run("winepath", "--unix", windows_path).strip()
 
 
-class WindowsProgram:
-    """The program under Wine, started from its own folder as Explorer would."""
+class WindowsProgram(Stopwatch):
+    """The program under Wine, started from its own folder as Explorer would; driven and
+    read as the Linux program is."""
 
-    def __init__(self, executable):
+    def __init__(self, executable):  # pylint: disable=super-init-not-called
         self.executable = executable
         self.directory = os.path.dirname(executable)
-        self.log = open(os.path.join(tempfile.gettempdir(), "torvane-wine.log"), "wb")
-        self.started = time.monotonic()
-        self.process = subprocess.Popen(["wine", executable], cwd=self.directory,
-                                        stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = self.wait_for_window()
-        self.seconds_to_window = time.monotonic() - self.started
+        # Not beside the program: the uninstall test reads what is left there.
+        self.log = tempfile.NamedTemporaryFile(prefix="torvane-wine-", suffix=".log")
+        started = time.monotonic()
+        with open(self.log.name, "wb") as log:
+            self.process = subprocess.Popen(["wine", executable], cwd=self.directory,
+                                            stdout=log, stderr=subprocess.STDOUT)
+        # Wine starts its own processes around the program's first.
+        self.window = self.wait_for_window(MAIN_TITLE, timeout=60)
+        self.seconds_to_window = time.monotonic() - started
 
-    def wait_for_window(self, timeout=60):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                    f"^{MAIN_TITLE}$"], capture_output=True, text=True)
-            managed = run("xprop", "-root", "_NET_CLIENT_LIST")
-            for window in found.stdout.split():
-                if hex(int(window)) in managed:
-                    return window
-            if self.process.poll() is not None:
-                break
-            time.sleep(0.05)
-        raise AssertionError(f"no window titled {MAIN_TITLE} (exit status "
-                             f"{self.process.poll()})")
-
-    def keys(self, *names):
-        run("xdotool", "windowactivate", "--sync", self.window)
-        self.wait_until(lambda: run("xdotool", "getwindowfocus").strip() == self.window,
-                        what="the keyboard focus")
-        for name in names:
-            run("xdotool", "key", "--delay", "30", name)
-            time.sleep(0.1)  # at least one poll of the keys between presses
-
-    def click(self, x, y):
-        run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
-
-    def record_file(self):
-        return contents(os.path.join(self.directory, RECORD_FILE))
-
-    def wait_until(self, condition, timeout=20, what="the condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise AssertionError(f"timed out waiting for {what}")
+    def output(self):
+        with open(self.log.name, "rb") as log:
+            return log.read().decode("utf-8", errors="replace")
 
     def wait_for_blocks(self, count):
         self.wait_until(lambda: self.record_file() is not None and
-                        len(blocks(self.record_file())) == count, what=f"{count} blocks")
+                        len(blocks(self.record_file())) == count, timeout=20,
+                        what=f"{count} blocks")
         return blocks(self.record_file())
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait(timeout=20)
-        self.log.close()
 
 
 class WindowsProgramTest(unittest.TestCase):
@@ -116,6 +83,7 @@ class WindowsProgramTest(unittest.TestCase):
         and a space in it."""
         archive = glob.glob(os.path.join(PACKAGES, "*.zip"))[0]
         folder = tempfile.mkdtemp(prefix="便携 计时器-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         with zipfile.ZipFile(archive) as packed:
             packed.extractall(folder)
         (top,) = os.listdir(folder)
@@ -127,11 +95,13 @@ class WindowsProgramTest(unittest.TestCase):
         program.keys(*["space"] * 10)
         (full,) = program.wait_for_blocks(1)
         self.assert_block_of(full, 10)
-        # The file is GBK with CR LF line ends, nothing else.
-        self.assertNotIn(b"\n", program.record_file().replace(b"\r\n", b""))
+        # The file is the block in GBK with CR LF line ends, as Python's own GBK codec
+        # writes it: the same bytes as the Linux build's for the same date and times.
+        self.assertEqual(program.record_file(),
+                         "".join(line + "\r\n" for line in full).encode("gbk"))
 
         program.keys("space", "space")
-        program.click(*CLOSE_GLYPH)
+        program.click(program.window, *CLOSE_GLYPH)
         self.assertEqual(program.process.wait(timeout=20), 0)
         first, last = blocks(program.record_file())
         self.assertEqual(first, full)
@@ -160,7 +130,7 @@ class WindowsProgramTest(unittest.TestCase):
 
         program = self.start(executable)
         program.keys("F5", "space")
-        program.click(*CLOSE_GLYPH)
+        program.click(program.window, *CLOSE_GLYPH)
         self.assertEqual(program.process.wait(timeout=20), 0)
         (block,) = blocks(program.record_file())
         self.assert_block_of(block, 1)
