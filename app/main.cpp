@@ -16,6 +16,7 @@
 #include "platform/ProgramEnvironment.h"
 #include "platform/QtTranslations.h"
 #include "platform/RecordFileLocation.h"
+#include "platform/StartingTerminal.h"
 #include "platform/UnplannedExit.h"
 #include "platform/WebBrowser.h"
 
@@ -51,6 +52,7 @@ QStringList argumentsOf(int argc, char* argv[]) {
 int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     loadQtTranslations(application);
+    useStartingTerminal();
     switch (commandLine.request()) {
         case CommandLine::Request::Help:
             std::fputs(

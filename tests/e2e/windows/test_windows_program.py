@@ -107,6 +107,25 @@ class WindowsProgramTest(unittest.TestCase):
         self.assertEqual(first, full)
         self.assert_block_of(last, 2)
 
+    def answer(self, *arguments):
+        """The exit status and what the program wrote. Into files, not pipes: Wine's own
+        processes, started with the first program, would hold pipes open."""
+        with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
+            status = subprocess.run(["wine", self.unpacked(), *arguments], stdout=output,
+                                    stderr=errors, timeout=60).returncode
+            output.seek(0)
+            errors.seek(0)
+            return (status, output.read().decode(errors="replace"),
+                    errors.read().decode(errors="replace"))
+
+    def test_the_command_line_is_answered_on_the_terminal(self):
+        status, output, _ = self.answer("--version")
+        self.assertEqual(status, 0)
+        self.assertIn("1.0.0", output)
+        status, _, errors = self.answer("--no-such-option")
+        self.assertEqual(status, 2)
+        self.assertIn("no-such-option", errors)
+
     def test_the_end_of_the_windows_session_saves_the_laps(self):
         program = self.start(self.unpacked())
         program.keys("F5", "space", "space", "space")
