@@ -15,6 +15,7 @@
 #include "platform/CoveredWindow.h"
 #include "platform/Folders.h"
 #include "platform/KeyState.h"
+#include "platform/MaximizedWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
@@ -255,7 +256,7 @@ void MainWindow::ShowBigScreen() {
                                        [this] { return m_stopwatch.laps().slotTexts(); }},
                                       m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
-    m_bigScreen->showMaximized();
+    showMaximizedWindow(m_bigScreen);
 }
 
 void MainWindow::RecordLap() {

@@ -21,9 +21,16 @@ from stopwatch import (MAIN_TITLE, RECORD_FILE, Stopwatch, blocks, contents, run
                        slots)
 
 PACKAGES = sys.argv.pop(1)
+BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
 # The close glyph of the main window's own title bar, in the window's pixels.
 CLOSE_GLYPH = (703, 18)
 LAP = re.compile(r"\d\d:\d\d:\d\d\.\d\d\d")
+
+
+def window_size(window):
+    values = dict(line.split("=") for line in
+                  run("xdotool", "getwindowgeometry", "--shell", window).split())
+    return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
 def wine_path(windows_path):
@@ -125,6 +132,20 @@ class WindowsProgramTest(unittest.TestCase):
         status, _, errors = self.answer("--no-such-option")
         self.assertEqual(status, 2)
         self.assertIn("no-such-option", errors)
+
+    def test_the_big_screen_opens_maximised_over_the_whole_screen(self):
+        program = self.start(self.unpacked())
+        program.keys("F11")
+        # Wine leaves a tool window to itself, not to the window manager.
+        found = []
+        program.wait_until(lambda: found.extend(subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", BIG_SCREEN_TITLE],
+            capture_output=True, text=True).stdout.split()) or found, what="the big screen")
+        big = found[0]
+        screen = run("xwininfo", "-root")
+        size = tuple(int(re.search(rf"{name}: +(\d+)", screen).group(1))
+                     for name in ("Width", "Height"))
+        program.wait_until(lambda: window_size(big) == size, what=f"the size {size}")
 
     def test_the_end_of_the_windows_session_saves_the_laps(self):
         program = self.start(self.unpacked())
