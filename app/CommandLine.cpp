@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QDir>
+
 #include "app/MainWindow.h"
 #include "platform/RecordFileLocation.h"
 
@@ -84,7 +86,7 @@ QString CommandLine::helpText(const QString& recordFilePath) {
                        "每满10组、点击“保存数据”以及关闭软件时，记录都会追加保存到这个文件。\n"
                        "软件所在的文件夹可写时，记录保存在其中；否则保存在文档文件夹里的"
                        "“%3”文件夹中。")
-            .arg(MainWindow::Title, recordFilePath, DocumentsFolderName));
+            .arg(MainWindow::Title, QDir::toNativeSeparators(recordFilePath), DocumentsFolderName));
     QString text = m_parser.helpText();
     if (!text.endsWith(u'\n')) text += u'\n';
     return text;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QScreen>
 #include <QShortcut>
 #include <cstdio>
@@ -70,8 +71,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(clearLabel, &Label::clicked, this, &MainWindow::ClearRecords);
     showSlots();
     connectButtons();
-    m_buttons[SaveButton]->setToolTip(
-        QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S").arg(m_stopwatch.recordPath()));
+    m_buttons[SaveButton]->setToolTip(QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S")
+                                          .arg(QDir::toNativeSeparators(m_stopwatch.recordPath())));
     m_buttons[BigScreenButton]->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
     connectCommandKeys();
     connectLinks();
@@ -378,7 +379,8 @@ void MainWindow::reportLostRecords(const RecordFile::SaveOutcome& outcome) {
 }
 
 QString MainWindow::saveFailureText(const RecordFile::SaveOutcome& outcome) {
-    return QStringLiteral("无法保存记录到文件“%1”：%2。").arg(outcome.path, outcome.reason);
+    return QStringLiteral("无法保存记录到文件“%1”：%2。")
+        .arg(QDir::toNativeSeparators(outcome.path), outcome.reason);
 }
 
 // Any request to close the window, whatever its origin, saves and ends the program.
