@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -25,84 +23,10 @@
 #include "platform/GbkLineAppender.h"
 #include "platform/PreciseTimer.h"
 #include "platform/RecordFileLocation.h"
+#include "tests/app/MainWindowFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
-
-constexpr std::array<const char*, 10> SlotLabels = {"Label10", "Label12", "Label14", "Label16",
-                                                    "Label18", "Label3",  "Label5",  "Label7",
-                                                    "Label23", "Label25"};
-
-bool hasRedText(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60) return true;
-        }
-    }
-    return false;
-}
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    // As the program does, before any window: Qt keeps the interface it first made.
-    static void SetUpTestSuite() { installAccessibility(); }
-
-    void open() {
-        window = std::make_unique<MainWindow>(
-            MainWindow::Services{counter, localClock, *appender, messageBoxes, browser, recordFile,
-                                 [this](int status) {
-                                     ++ends;
-                                     endStatus = status;
-                                 },
-                                 frames});
-    }
-
-    template <typename Control>
-    Control* control(const char* name) const {
-        return window->findChild<Control*>(QLatin1String(name));
-    }
-    QString text(const char* label) const { return control<Label>(label)->text(); }
-    // The control as a screen reader sees it.
-    QAccessibleInterface* accessible(const char* name) const {
-        return QAccessible::queryAccessibleInterface(control<QWidget>(name));
-    }
-    QString spoken(const char* name) const { return accessible(name)->text(QAccessible::Name); }
-    void press(const char* name) const {
-        accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-    QString time() const { return window->stopwatch().timeText(); }
-    QString slotText(int slot) const {
-        return text(SlotLabels[static_cast<std::size_t>(slot - 1)]);
-    }
-
-    // Lets time pass as the running program sees it, a tick per display frame.
-    void runFor(double milliseconds) {
-        auto* timer = control<PreciseTimer>("Timer1");
-        for (double passed = 0; passed < milliseconds; passed += 16) {
-            counter.advanceMilliseconds(std::min(16.0, milliseconds - passed));
-            if (timer->isWaking()) emit timer->timeout();
-        }
-    }
-
-    void lapAfter(double milliseconds) {
-        runFor(milliseconds);
-        window->RecordLap();
-    }
-
-    FrameWakeup frames{16};
-    FakeCounter counter;
-    FakeLocalClock localClock;
-    FakeAppender fakeAppender;
-    LineAppender* appender = &fakeAppender;
-    FakeMessageBoxes messageBoxes;
-    FakeWebBrowser browser;
-    int ends = 0;
-    int endStatus = -1;
-    QTemporaryDir directory;
-    RecordFileLocation recordFile{directory.filePath("保存的记录.txt"), {}};
-    std::unique_ptr<MainWindow> window;
-};
 
 TEST_F(MainWindowTest, OpensAtRestWithTheTimeInRedOnTheBlueGradient) {
     open();
@@ -258,14 +182,14 @@ TEST_F(MainWindowTest, AScreenReaderReadsTheSlotsWithTheirNumbersAndPressesClear
     window->StartClock();
     counter.advanceMilliseconds(1533);
     window->RecordLap();
-    EXPECT_EQ(spoken(SlotLabels[0]), "1：00:00:01.533");
-    EXPECT_EQ(spoken(SlotLabels[1]), "2：无记录");
-    EXPECT_EQ(spoken(SlotLabels[9]), "10：无记录");
+    EXPECT_EQ(spoken(SlotLabelNames[0]), "1：00:00:01.533");
+    EXPECT_EQ(spoken(SlotLabelNames[1]), "2：无记录");
+    EXPECT_EQ(spoken(SlotLabelNames[9]), "10：无记录");
 
     EXPECT_EQ(accessible("Label21")->role(), QAccessible::Button);
     EXPECT_EQ(spoken("Label21"), "点击清空记录");
     press("Label21");
-    EXPECT_EQ(spoken(SlotLabels[0]), "1：无记录");
+    EXPECT_EQ(spoken(SlotLabelNames[0]), "1：无记录");
     EXPECT_EQ(slotText(1), "无记录");
 }
 
@@ -634,67 +558,5 @@ TEST_F(MainWindowTest, TheBigScreenMirrorsTheTickOfTheSameFrame) {
     window->bigScreen()->MirrorMainWindow();
     EXPECT_EQ(bigTime->image(), shown);
 }
-
-// Each way the record file can refuse a save, on the real file system.
-struct SaveFailure {
-    const char* name;
-    std::function<QString(const QDir&)> prepare;  // gives the program's directory
-    const char* reason;
-    bool withoutRootRights = false;  // root would write to a read-only directory anyway
-};
-
-void PrintTo(const SaveFailure& row, std::ostream* out) { *out << row.name; }
-
-class MainWindowSaveFailureTest : public MainWindowTest,
-                                  public ::testing::WithParamInterface<SaveFailure> {};
-
-TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
-    GbkLineAppender realAppender;
-    appender = &realAppender;
-    const QString programDirectory = GetParam().prepare(QDir(directory.path()));
-    window = std::make_unique<MainWindow>(MainWindow::Services{
-        counter, localClock, realAppender, messageBoxes, browser,
-        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}, frames});
-    window->RecordLap();
-
-    const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;
-    if (dropRights) setfsuid(65534);
-    window->SaveRecords();
-    if (dropRights) setfsuid(0);
-
-    ASSERT_EQ(messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(programDirectory + "/保存的记录.txt"));
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(GetParam().reason));
-    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
-    EXPECT_NE(text("Label28"), "已保存");
-    EXPECT_EQ(slotText(1), "00:00:00.000");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Causes, MainWindowSaveFailureTest,
-    ::testing::Values(SaveFailure{"ReadOnlyDirectory",
-                                  [](const QDir& root) {
-                                      const auto readOnly = QFile::ReadOwner | QFile::ExeOwner |
-                                                            QFile::ReadOther | QFile::ExeOther;
-                                      QFile::setPermissions(root.path(),
-                                                            readOnly | QFile::WriteOwner);
-                                      root.mkdir("locked");
-                                      QFile::setPermissions(root.filePath("locked"), readOnly);
-                                      return root.filePath("locked");
-                                  },
-                                  "没有写入权限", true},
-                      SaveFailure{"DirectoryInThePlaceOfTheFile",
-                                  [](const QDir& root) {
-                                      root.mkdir("保存的记录.txt");
-                                      return root.path();
-                                  },
-                                  "该位置是一个文件夹"},
-                      SaveFailure{"DeviceInThePlaceOfTheFile",
-                                  [](const QDir& root) {
-                                      QFile::link("/dev/full", root.filePath("保存的记录.txt"));
-                                      return root.path();
-                                  },
-                                  "该位置不是普通文件"}),
-    [](const ::testing::TestParamInfo<SaveFailure>& row) { return row.param.name; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/GbkLineAppender.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ReadOnlyMark.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_P(GbkLineAppenderRefusalTest, FailsWithTheReasonAndWritesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = GetParam().prepare(folder);
+    if (readOnlyMarkIgnored(path)) GTEST_SKIP() << "this user writes to files marked read-only";
     const QByteArray before = contents(path);
     const AppendResult result = GbkLineAppender().appendLines(path, {QStringLiteral("计次")});
     EXPECT_FALSE(result.ok);

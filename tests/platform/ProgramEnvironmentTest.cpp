@@ -9,10 +9,8 @@ namespace {
 // What a program started now sees of a variable: its value, or "unset".
 QByteArray seenByAChild(const char* name) {
     QProcess child;
-    child.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("printf %s \"${%1-unset}\"").arg(QLatin1String(name))});
-    child.waitForFinished();
+    child.start(QStringLiteral(SHOW_VARIABLE), {QLatin1String(name)});
+    EXPECT_TRUE(child.waitForFinished()) << "could not run " SHOW_VARIABLE;
     return child.readAllStandardOutput();
 }
 
@@ -20,6 +18,8 @@ TEST(ProgramEnvironmentTest, ProgramsStartedAsTheUserSeeTheUsersEnvironment) {
     qunsetenv("TORVANE_TEST_UNSET");
     qputenv("TORVANE_TEST_EMPTY", "");
     qputenv("TORVANE_TEST_USERS", "users");
+    // Windows' C library keeps no variable set to nothing: there an empty one is unset.
+    const QByteArray emptyAsStarted = seenByAChild("TORVANE_TEST_EMPTY");
     {
         ProgramEnvironment environment;
         environment.setDefault("TORVANE_TEST_UNSET", "program");
@@ -29,9 +29,9 @@ TEST(ProgramEnvironmentTest, ProgramsStartedAsTheUserSeeTheUsersEnvironment) {
         EXPECT_EQ(qgetenv("TORVANE_TEST_EMPTY"), "program");
         EXPECT_EQ(qgetenv("TORVANE_TEST_USERS"), "users");
 
-        environment.runAsUser([] {
+        environment.runAsUser([&emptyAsStarted] {
             EXPECT_EQ(seenByAChild("TORVANE_TEST_UNSET"), "unset");
-            EXPECT_EQ(seenByAChild("TORVANE_TEST_EMPTY"), "");
+            EXPECT_EQ(seenByAChild("TORVANE_TEST_EMPTY"), emptyAsStarted);
             EXPECT_EQ(seenByAChild("TORVANE_TEST_USERS"), "users");
         });
         EXPECT_EQ(qgetenv("TORVANE_TEST_UNSET"), "program");

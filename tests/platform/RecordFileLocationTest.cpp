@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/RecordFileLocation.h"
+#include "tests/support/Printers.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ struct Rule {
     const char* folderToCreate;
 };
 
+// The rows write paths from the root, as on Linux; on Windows such a path lacks its drive,
+// so the system's root is put in front, and each path stays absolute on either system.
+QString fromRoot(const char* path) {
+    const QString text = QString::fromUtf8(path);
+    return text.startsWith(QLatin1Char('/')) ? QDir::rootPath() + text.mid(1) : text;
+}
+
 void PrintTo(const Rule& row, std::ostream* out) { *out << row.name; }
 
 class RecordFileLocationRuleTest : public ::testing::TestWithParam<Rule> {};
@@ -22,10 +30,10 @@ class RecordFileLocationRuleTest : public ::testing::TestWithParam<Rule> {};
 TEST_P(RecordFileLocationRuleTest, ChoosesTheFileAndTheFolderToMake) {
     const Rule& rule = GetParam();
     const RecordFileLocation location =
-        chooseRecordFileLocation(QString::fromUtf8(rule.chosenFile), QStringLiteral("/opt/秒表"),
-                                 rule.programDirectoryWritable, QStringLiteral("/home/u/文档"));
-    EXPECT_EQ(location.path, QString::fromUtf8(rule.path));
-    EXPECT_EQ(location.folderToCreate, QString::fromUtf8(rule.folderToCreate));
+        chooseRecordFileLocation(fromRoot(rule.chosenFile), fromRoot("/opt/秒表"),
+                                 rule.programDirectoryWritable, fromRoot("/home/u/文档"));
+    EXPECT_EQ(location.path, fromRoot(rule.path));
+    EXPECT_EQ(location.folderToCreate, fromRoot(rule.folderToCreate));
 }
 
 INSTANTIATE_TEST_SUITE_P(
