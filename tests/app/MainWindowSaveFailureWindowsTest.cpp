@@ -39,7 +39,7 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
     window->SaveRecords();
 
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(recordFilePath));
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains(QDir::toNativeSeparators(recordFilePath)));
     EXPECT_TRUE(messageBoxes.shown[0].text.contains(GetParam().reason));
     EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
     EXPECT_NE(text("Label28"), "已保存");

@@ -268,7 +268,9 @@ TEST_F(MainWindowTest, ASignalThatCannotSaveEndsWithoutAskingAndAsFailed) {
 
 TEST_F(MainWindowTest, TheSaveButtonTellsWhereTheRecordsGo) {
     open();
-    EXPECT_TRUE(control<KvoButton>("KvoButton6")->toolTip().contains(recordFile.path));
+    EXPECT_TRUE(control<KvoButton>("KvoButton6")
+                    ->toolTip()
+                    .contains(QDir::toNativeSeparators(recordFile.path)));
 }
 
 // A save that fails offers the same block to another file, on the real file system: the
@@ -302,7 +304,7 @@ TEST_F(MainWindowSaveElsewhereTest, TheSaveButtonPutsTheFailedBlockIntoTheChosen
     messageBoxes.chosenFiles = {elsewhere};
     window->SaveRecords();
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(recordFile.path));
+    EXPECT_TRUE(messageBoxes.shown[0].text.contains(QDir::toNativeSeparators(recordFile.path)));
     EXPECT_TRUE(messageBoxes.shown[0].text.contains("所在的文件夹不存在"));
     EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
     EXPECT_EQ(messageBoxes.choices, QStringList({"保存到其他文件…", "取消"}));
@@ -328,7 +330,7 @@ TEST_F(MainWindowSaveElsewhereTest, AnotherFileThatFailsTooIsNamedAndTheUserMayT
     messageBoxes.chosenFiles = {folder, elsewhere};
     window->close();
     ASSERT_EQ(messageBoxes.shown.size(), 2u);
-    EXPECT_TRUE(messageBoxes.shown[1].text.contains(folder));
+    EXPECT_TRUE(messageBoxes.shown[1].text.contains(QDir::toNativeSeparators(folder)));
     EXPECT_TRUE(messageBoxes.shown[1].text.contains("该位置是一个文件夹"));
     EXPECT_EQ(contents(elsewhere), failedBlock());
     EXPECT_EQ(ends, 1);
