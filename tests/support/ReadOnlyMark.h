@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <string>
 
 // Whether the file is marked read-only and opens for writing all the same. Wine keeps the
 // mark as the Unix file's permissions, which root passes over: run as root, it has no
