@@ -48,9 +48,14 @@ use_wine() {
     # Without this, Wine offers to download Mono and Gecko on the first start.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEPATH="$(windows_path "$QT_MINGW/bin");$(windows_path "$BUILD_WINDOWS/runtime")"
-    export QT_PLUGIN_PATH=$(windows_path "$QT_MINGW/plugins")
     if [[ ! -f $WINEPREFIX/system.reg ]]; then
         wineboot --init >/dev/null 2>&1
         wineserver --wait
     fi
+    # Debian's Wine leaves the Windows font folder empty, and Qt's offscreen platform reads
+    # fonts from there only: the system's fonts go there, as on a Windows machine.
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    mkdir -p "$fonts"
+    find /usr/share/fonts -type f \( -name '*.ttf' -o -name '*.ttc' -o -name '*.otf' \) \
+        -exec ln -sf {} "$fonts/" \;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "app/CommandLine.h"
 #include "tests/support/Printers.h"
 
@@ -44,11 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     CommandLine commandLine({"torvane-stopwatch", "--help"});
-    const QString help = commandLine.helpText("/home/u/文档/保存的记录.txt");
-    for (const char* expected : {"F5", "F6", "Space", "Delete", "Ctrl+S", "F11", "Esc",
-                                 "--record-file", "--version", "/home/u/文档/保存的记录.txt"}) {
+    const QString path = QStringLiteral("/home/u/文档/保存的记录.txt");
+    const QString help = commandLine.helpText(path);
+    for (const char* expected :
+         {"F5", "F6", "Space", "Delete", "Ctrl+S", "F11", "Esc", "--record-file", "--version"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
     }
+    // As the system writes paths: with backslashes on Windows.
+    EXPECT_TRUE(help.contains(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(help.contains("-platform"));
 }
 
