@@ -5,7 +5,7 @@ ROOT=$(cd "$WINDOWS_DIR/../.." && pwd)
 # shellcheck source=../dependencies.sh
 source "$ROOT/scripts/dependencies.sh"
 
-# Qt for MinGW is built once and kept outside the repository: it takes some forty minutes.
+# Qt for MinGW is built once and kept outside the repository: it takes forty minutes or more.
 QT_MINGW=${TORVANE_QT_MINGW:-$HOME/.cache/torvane/qt6-mingw}
 QT_MINGW_TOOLCHAIN=$QT_MINGW/lib/cmake/Qt6/qt.toolchain.cmake
 BUILD_WINDOWS=${TORVANE_BUILD_WINDOWS:-$ROOT/build-windows}
