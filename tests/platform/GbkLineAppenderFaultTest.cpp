@@ -16,6 +16,7 @@
 
 #include "InjectedFaults.h"
 #include "platform/GbkLineAppender.h"
+#include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -28,12 +29,6 @@ std::optional<QByteArray> contents(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // What a copy reported when it ended.

@@ -16,20 +16,10 @@
 #include <functional>
 
 #include "platform/GbkLineAppender.h"
+#include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 mode_t kindAt(const QString& path) {
     struct stat entry {};
@@ -95,7 +85,7 @@ TEST_F(GbkLineAppenderTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere) {
     const AppendResult result =
         appender.appendLines(path, {QStringLiteral("日期："), QString(), QStringLiteral("无记录")});
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(contents(path).toHex(' '),
+    EXPECT_EQ(fileContents(path).toHex(' '),
               QByteArray("before\r\n\xc8\xd5\xc6\xda\xa3\xba\r\n\r\n\xce\xde\xbc\xc7\xc2\xbc\r\n")
                   .toHex(' '));
 }
@@ -155,7 +145,7 @@ TEST_F(GbkLineAppenderTest, AFolderThatCannotBeReadStillTakesANewFile) {
     const AppendResult result = appendInChild(file, {"x"}, becomeUnprivileged);
     ::chmod(folder.constData(), 0700);
     EXPECT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(contents(file), "x\r\n");
+    EXPECT_EQ(fileContents(file), "x\r\n");
 }
 
 // Whatever stands at the path in place of a file, the save is refused at once and the
@@ -243,7 +233,7 @@ TEST_P(GbkLineAppenderSizeLimitTest, FailsAndLeavesTheFileAsItWas) {
     });
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "文件已达到允许的最大大小");
-    EXPECT_EQ(contents(path), GetParam().before);
+    EXPECT_EQ(fileContents(path), GetParam().before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,21 +8,11 @@
 #include <thread>
 
 #include "platform/GbkLineAppender.h"
+#include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ReadOnlyMark.h"
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 std::wstring nativePath(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
@@ -45,7 +35,7 @@ TEST_F(GbkLineAppenderWindowsTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere
     const AppendResult result =
         appender.appendLines(path(), {QStringLiteral("计次"), QString(), QStringLiteral("1：€")});
     ASSERT_TRUE(result.ok) << result.reason.toStdString();
-    EXPECT_EQ(contents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n\r\n1\xA3\xBA\x80\r\n"));
+    EXPECT_EQ(fileContents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n\r\n1\xA3\xBA\x80\r\n"));
 }
 
 TEST_F(GbkLineAppenderWindowsTest, TextOutsideCodePage936IsRefusedAndNothingIsMade) {
@@ -73,11 +63,11 @@ TEST_P(GbkLineAppenderRefusalTest, FailsWithTheReasonAndWritesNothing) {
     ASSERT_TRUE(folder.isValid());
     const QString path = GetParam().prepare(folder);
     if (readOnlyMarkIgnored(path)) GTEST_SKIP() << "this user writes to files marked read-only";
-    const QByteArray before = contents(path);
+    const QByteArray before = fileContents(path);
     const AppendResult result = GbkLineAppender().appendLines(path, {QStringLiteral("计次")});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, QString::fromUtf8(GetParam().reason));
-    EXPECT_EQ(contents(path), before);
+    EXPECT_EQ(fileContents(path), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +116,7 @@ TEST_F(GbkLineAppenderWindowsTest, AFileLockedElsewhereFailsAfterAWait) {
 
     UnlockFileEx(other, 0, MAXDWORD, MAXDWORD, &whole);
     CloseHandle(other);
-    EXPECT_EQ(contents(path()), QByteArray("old\r\n"));
+    EXPECT_EQ(fileContents(path()), QByteArray("old\r\n"));
     EXPECT_TRUE(appender.appendLines(path(), {QStringLiteral("计次")}).ok);
 }
 
@@ -150,7 +140,7 @@ TEST_F(GbkLineAppenderWindowsTest, SavesAtTheSameTimeTakeTurns) {
     EXPECT_EQ(failures, 0);
     const QByteArray oneBlock = encodeGbkLines(one);
     const QByteArray otherBlock = encodeGbkLines(other);
-    QByteArray rest = contents(path());
+    QByteArray rest = fileContents(path());
     int blocks = 0;
     while (!rest.isEmpty()) {
         if (rest.startsWith(oneBlock)) {

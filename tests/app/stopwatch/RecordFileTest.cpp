@@ -7,6 +7,7 @@
 #include "app/stopwatch/RecordFile.h"
 #include "platform/GbkLineAppender.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ LapTable::Slots threeLaps() {
     return table.slotTexts();
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class RecordFileOnDisk : public ::testing::Test {
 protected:
     QTemporaryDir directory;
@@ -51,7 +47,7 @@ protected:
 TEST_F(RecordFileOnDisk, ASaveCreatesTheFileWithExactlyTheWorkedExample) {
     EXPECT_EQ(recordFile.path(), directory.filePath("保存的记录.txt"));
     EXPECT_EQ(recordFile.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
-    EXPECT_EQ(contents(recordFile.path()).toHex(), WorkedExample.toHex());
+    EXPECT_EQ(fileContents(recordFile.path()).toHex(), WorkedExample.toHex());
 }
 
 TEST_F(RecordFileOnDisk, EverySaveAppendsAnotherBlockWithItsOwnDateAndTime) {
@@ -61,7 +57,7 @@ TEST_F(RecordFileOnDisk, EverySaveAppendsAnotherBlockWithItsOwnDateAndTime) {
 
     QByteArray second = WorkedExample;
     second.replace("14:05:09", "14:05:10");
-    EXPECT_EQ(contents(recordFile.path()).toHex(), (WorkedExample + second).toHex());
+    EXPECT_EQ(fileContents(recordFile.path()).toHex(), (WorkedExample + second).toHex());
 }
 
 TEST_F(RecordFileOnDisk, AnEmptyFirstSlotLeavesTheFileAbsent) {
@@ -92,7 +88,7 @@ TEST_F(RecordFileOnDisk, TheRecordFolderIsMadeByTheFirstSaveWithRecords) {
 
     EXPECT_EQ(inDocuments.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
     EXPECT_EQ(inDocuments.SaveRecords(threeLaps()).status, RecordFile::SaveStatus::Saved);
-    EXPECT_EQ(contents(inDocuments.path()), WorkedExample + WorkedExample);
+    EXPECT_EQ(fileContents(inDocuments.path()), WorkedExample + WorkedExample);
 }
 
 TEST_F(RecordFileOnDisk, AFolderThatCannotBeMadeFailsTheSave) {
