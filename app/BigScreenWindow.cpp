@@ -30,8 +30,6 @@ void moveToTwips(QWidget* control, double left, double top) {
 
 int halfDifference(double twips) { return static_cast<int>(std::nearbyint(twips)) / 2; }
 
-const QString BigScreenWindow::Title = QStringLiteral("Torvane计时器秒表-大屏-自动置顶");
-
 BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_source(std::move(source)) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/max.json"));
@@ -40,39 +38,43 @@ BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* pa
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
     m_form = Form::build(layout, this, frames);
     pauseDrawingWhileCovered(this);
-    m_timer1 = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
-    m_picture1 = m_form.control<PictureBox>(QStringLiteral("Picture1"));
-    m_frame1 = m_form.control<Frame>(QStringLiteral("Frame1"));
-    m_frame2 = m_form.control<Frame>(QStringLiteral("Frame2"));
-    auto* kvoButton1 = m_form.control<KvoButton>(QStringLiteral("KvoButton1"));
-    auto* command3 = m_form.control<KvoButton>(QStringLiteral("command3"));
-    m_kvoButton1 = kvoButton1;
-    m_command3 = command3;
-    for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
-        m_slotLabels[index] = m_form.control<Label>(QLatin1String(SlotLabelNames[index]));
-    }
+    bindControls();
 
-    connect(kvoButton1, &KvoButton::MouseDown, this, &BigScreenWindow::makeTopmost);
-    connect(command3, &KvoButton::MouseDown, this, &BigScreenWindow::toggleRecords);
+    connect(m_topmostButton, &KvoButton::MouseDown, this, &BigScreenWindow::makeTopmost);
+    connect(m_recordsToggle, &KvoButton::MouseDown, this, &BigScreenWindow::toggleRecords);
+    // Command1 is the help frame's own "隐藏说明" button.
     connect(m_form.control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,
-            m_frame2, &QWidget::hide);
-    for (auto* closer : {m_frame1, m_frame2})
+            m_helpFrame, &QWidget::hide);
+    for (auto* closer : {m_recordsFrame, m_helpFrame})
         connect(closer, &Frame::clicked, this, &QWidget::close);
-    connect(m_picture1, &PictureBox::clicked, this, &QWidget::close);
-    m_picture1->setPressable(true);
-    m_picture1->setSpokenText(m_source.timeText);
+    connect(m_timeDisplay, &PictureBox::clicked, this, &QWidget::close);
+    m_timeDisplay->setPressable(true);
+    m_timeDisplay->setSpokenText(m_source.timeText);
 
     // The mirror shows nothing new between two display frames, so its 1 ms timer wakes
     // once per frame: the same picture for a fraction of the wake-ups and drawing.
-    m_timer1->setWake(PreciseTimer::Wake::EachFrame);
-    connect(m_timer1, &PreciseTimer::timeout, this, &BigScreenWindow::MirrorMainWindow);
+    m_mirrorTick->setWake(PreciseTimer::Wake::EachFrame);
+    connect(m_mirrorTick, &PreciseTimer::timeout, this, &BigScreenWindow::MirrorMainWindow);
     MirrorMainWindow();
+}
+
+// The layout's children that the window uses, each bound once by its name in the layout.
+void BigScreenWindow::bindControls() {
+    m_mirrorTick = m_form.control<PreciseTimer>(QStringLiteral("Timer1"));
+    m_timeDisplay = m_form.control<PictureBox>(QStringLiteral("Picture1"));
+    m_recordsFrame = m_form.control<Frame>(QStringLiteral("Frame1"));
+    m_helpFrame = m_form.control<Frame>(QStringLiteral("Frame2"));
+    m_recordsToggle = m_form.control<KvoButton>(QStringLiteral("command3"));
+    m_topmostButton = m_form.control<KvoButton>(QStringLiteral("KvoButton1"));
+    for (std::size_t index = 0; index < m_slotLabels.size(); ++index) {
+        m_slotLabels[index] = m_form.control<Label>(QLatin1String(SlotLabelNames[index]));
+    }
 }
 
 void BigScreenWindow::MirrorMainWindow() {
     const QString text = m_source.timeText();
     if (text != m_shownTime) {
-        m_picture1->clearAndPrint(text);
+        m_timeDisplay->clearAndPrint(text);
         m_shownTime = text;
     }
     // The records change only on a lap, a clear or a save; a screen reader hears of a
@@ -89,13 +91,15 @@ void BigScreenWindow::PlaceControls() {
     const auto size = [](const QWidget* control) {
         return QSizeF(twipsOf(control->width()), twipsOf(control->height()));
     };
-    moveToTwips(m_picture1, halfDifference(width - size(m_picture1).width()),
-                halfDifference(height - size(m_picture1).height()));
-    moveToTwips(m_frame1, halfDifference(width - size(m_frame1).width()),
-                height - size(m_frame1).height());
-    moveToTwips(m_frame2, width - size(m_frame2).width(), height - size(m_frame2).height());
-    moveToTwips(m_command3, width - size(m_command3).width(), height - size(m_command3).height());
-    moveToTwips(m_kvoButton1, width - size(m_kvoButton1).width(), 0);
+    moveToTwips(m_timeDisplay, halfDifference(width - size(m_timeDisplay).width()),
+                halfDifference(height - size(m_timeDisplay).height()));
+    moveToTwips(m_recordsFrame, halfDifference(width - size(m_recordsFrame).width()),
+                height - size(m_recordsFrame).height());
+    moveToTwips(m_helpFrame, width - size(m_helpFrame).width(),
+                height - size(m_helpFrame).height());
+    moveToTwips(m_recordsToggle, width - size(m_recordsToggle).width(),
+                height - size(m_recordsToggle).height());
+    moveToTwips(m_topmostButton, width - size(m_topmostButton).width(), 0);
 }
 
 void BigScreenWindow::resizeEvent(QResizeEvent* event) {
@@ -107,7 +111,7 @@ void BigScreenWindow::makeTopmost() {
     if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-void BigScreenWindow::toggleRecords() { m_frame1->setVisible(!m_frame1->isVisible()); }
+void BigScreenWindow::toggleRecords() { m_recordsFrame->setVisible(!m_recordsFrame->isVisible()); }
 
 // A click on the window's own background closes it.
 void BigScreenWindow::mousePressEvent(QMouseEvent* event) { m_click.press(*event); }

@@ -12,6 +12,7 @@
 
 class Frame;
 class FrameWakeup;
+class KvoButton;
 class Label;
 class PictureBox;
 class PreciseTimer;
@@ -29,8 +30,6 @@ public:
         std::function<LapTable::Slots()> slotTexts;
     };
 
-    static const QString Title;
-
     // Its mirror wakes with the main window's frames, right after the main window's clock.
     BigScreenWindow(Source source, FrameWakeup& frames, QWidget* parent = nullptr);
 
@@ -46,15 +45,18 @@ private:
     void makeTopmost();
     void toggleRecords();
 
+    void bindControls();
+
     Source m_source;
     Form m_form;
-    PreciseTimer* m_timer1;
-    PictureBox* m_picture1;
-    Frame* m_frame1;
-    Frame* m_frame2;
-    QWidget* m_command3;
-    QWidget* m_kvoButton1;
-    SlotLabels m_slotLabels{};
+    // The layout's children by their role; the comments name them as the layout does.
+    PreciseTimer* m_mirrorTick;  // Timer1
+    PictureBox* m_timeDisplay;   // Picture1
+    Frame* m_recordsFrame;       // Frame1
+    Frame* m_helpFrame;          // Frame2
+    KvoButton* m_recordsToggle;  // command3
+    KvoButton* m_topmostButton;  // KvoButton1
+    SlotLabels m_slotLabels{};   // see SlotLabelNames
     QString m_shownTime;
     LapTable::Slots m_shownRecords;
     ClickDetector m_click;

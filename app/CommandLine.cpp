@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/MainWindow.h"
+#include "app/ProgramTitle.h"
 #include "platform/RecordFileLocation.h"
 
 namespace {
@@ -86,14 +86,14 @@ QString CommandLine::helpText(const QString& recordFilePath) {
                        "每满10组、点击“保存数据”以及关闭软件时，记录都会追加保存到这个文件。\n"
                        "软件所在的文件夹可写时，记录保存在其中；否则保存在文档文件夹里的"
                        "“%3”文件夹中。")
-            .arg(MainWindow::Title, QDir::toNativeSeparators(recordFilePath), DocumentsFolderName));
+            .arg(ProgramTitle, QDir::toNativeSeparators(recordFilePath), DocumentsFolderName));
     QString text = m_parser.helpText();
     if (!text.endsWith(u'\n')) text += u'\n';
     return text;
 }
 
 QString CommandLine::versionText() {
-    return QStringLiteral("%1 %2\n").arg(MainWindow::Title, QStringLiteral(TORVANE_VERSION));
+    return QStringLiteral("%1 %2\n").arg(ProgramTitle, QStringLiteral(TORVANE_VERSION));
 }
 
 QString CommandLine::errorText() const {

@@ -3,11 +3,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 
+#include "app/SaveAndClose.h"
 #include "app/SlotLabels.h"
 #include "app/forms/Form.h"
+#include "app/stopwatch/CommandKeys.h"
 #include "app/stopwatch/Shortcuts.h"
 #include "app/stopwatch/Stopwatch.h"
 
@@ -48,15 +49,6 @@ public:
         FrameWakeup& frames;
     };
 
-    // Who asked the program to close: a user can still be asked whether to keep it open
-    // when the records cannot be saved; a signal or the end of the session cannot.
-    enum class CloseRequest { ByUser, Unattended };
-
-    static const QString Title;
-    // The status the program ends with when a signal or the end of the session closes it
-    // and the records could not be saved.
-    static constexpr int RecordsLostStatus = 1;
-
     explicit MainWindow(const Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -67,15 +59,12 @@ public:
     void ClearRecords();
     void SaveRecords();
     // Shows the big-screen window: the open one again, or a new one.
-    void ShowBigScreen();
+    void showBigScreen();
     void closeBigScreen();
     void OpenLink(const QUrl& address);
 
-    // Saves the records and ends the program. Returns only when it stays open: the save
-    // failed and the user chose to keep it, or a close is already under way.
+    // Saves the records and ends the program, as SaveAndClose says.
     void closeProgram(CloseRequest request);
-    // Saves the table without touching any window, for a process whose display has gone;
-    // a failure goes to standard error.
     void saveWithoutWindows();
 
     // The stopwatch as the last tick left it, at most a display frame old while the
@@ -88,19 +77,13 @@ protected:
 
 private:
     void load();
+    void bindControls();
     void connectButtons();
     void connectLinks();
     void connectCommandKeys();
-    void runShortcut(Shortcuts::Command command);
+    void runCommand(Command command);
     void PollShortcuts();
     void wakeShortcutPoll();
-    // What became of a block that could not be saved in the record file.
-    enum class Rescue { SavedElsewhere, Dropped, Kept };
-
-    RecordFile::SaveOutcome saveTable();
-    Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, bool closing);
-    static void reportLostRecords(const RecordFile::SaveOutcome& outcome);
-    static QString saveFailureText(const RecordFile::SaveOutcome& outcome);
     void ClockTick();
     void showStopwatch();
     void showTime();
@@ -110,20 +93,25 @@ private:
     MessageBoxes& m_messageBoxes;
     WebBrowser& m_browser;
     FrameWakeup& m_frames;
-    std::function<void(int status)> m_endProgram;
     Stopwatch m_stopwatch;
+    SaveAndClose m_saveAndClose;
     Form m_form;
-    PreciseTimer* m_timer1;
-    PreciseTimer* m_timer2;
+    // The layout's children by their role; the comments name them as the layout does.
+    PreciseTimer* m_clockTick;     // Timer1
+    PreciseTimer* m_keyPoll;       // Timer2
+    PictureBox* m_timeDisplay;     // Picture1
+    Label* m_timeCaption;          // Label1, hidden: the time text published as a caption
+    Label* m_saveNotice;           // Label28
+    KvoButton* m_startButton;      // KvoButton1
+    KvoButton* m_stopButton;       // KvoButton2
+    KvoButton* m_lapButton;        // KvoButton3
+    KvoButton* m_resetButton;      // KvoButton4
+    KvoButton* m_bigScreenButton;  // KvoButton5
+    KvoButton* m_saveButton;       // KvoButton6
+    SlotLabels m_slotLabels{};     // see SlotLabelNames
     KeyState* m_keyState;
     Shortcuts m_shortcuts;
-    std::array<KvoButton*, 6> m_buttons{};
-    PictureBox* m_picture1;
-    Label* m_label1;
-    Label* m_label28;
-    SlotLabels m_slotLabels{};
     QPointer<BigScreenWindow> m_bigScreen;
     bool m_tickFailureShown = false;
     bool m_polling = false;
-    bool m_closing = false;
 };

@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
     const UnplannedExit displayLoss([&window] { window.saveWithoutWindows(); });
     EndRequests endRequests;
     QObject::connect(&endRequests, &EndRequests::received, &window,
-                     [&window] { window.closeProgram(MainWindow::CloseRequest::Unattended); });
+                     [&window] { window.closeProgram(CloseRequest::Unattended); });
 
     window.show();
     return QApplication::exec();

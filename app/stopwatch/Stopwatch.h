@@ -55,7 +55,6 @@ public:
     Offer offer() const { return offerIn(state()); }
     QString timeText() const { return m_clock.timeText(); }
     const LapTable& laps() const { return m_laps; }
-    const Clock& clock() const { return m_clock; }
     const QString& recordPath() const { return m_recordFile.path(); }
 
 private:

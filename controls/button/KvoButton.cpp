@@ -37,7 +37,7 @@ struct Frame {
 KvoButton::KvoButton(QWidget* parent)
     : QWidget(parent),
       m_captions(new QLabel(this)),
-      m_timer1(new PreciseTimer(this)),
+      m_leaveCheck(new PreciseTimer(this)),
       m_cursorPosition([] { return QCursor::pos(); }) {
     constexpr double Width = 1350;
     constexpr double Height = 405;
@@ -59,10 +59,10 @@ KvoButton::KvoButton(QWidget* parent)
     setCaptionColor(CaptionColor);
     setCaption(QStringLiteral("Capion"));
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(LeaveCheckInterval);
-    m_timer1->setEnabled(m_tracking);
-    connect(m_timer1, &PreciseTimer::timeout, this, &KvoButton::checkLeave);
+    m_leaveCheck->setObjectName(QStringLiteral("Timer1"));
+    m_leaveCheck->setInterval(LeaveCheckInterval);
+    m_leaveCheck->setEnabled(m_tracking);
+    connect(m_leaveCheck, &PreciseTimer::timeout, this, &KvoButton::checkLeave);
 }
 
 void KvoButton::setBackColor(std::uint32_t value) {
@@ -234,7 +234,7 @@ void KvoButton::doubleClickStep(Source source) {
 
 void KvoButton::setTracking(bool tracking) {
     m_tracking = tracking;
-    m_timer1->setEnabled(tracking);
+    m_leaveCheck->setEnabled(tracking);
 }
 
 // The pointer's leaving is polled rather than tracked with leave events: moves while the

@@ -109,7 +109,7 @@ private:
 
     TwipsSurface m_surface;
     QLabel* m_captions;
-    PreciseTimer* m_timer1;
+    PreciseTimer* m_leaveCheck;  // Timer1: checks whether the mouse left while hovered
     CursorPosition m_cursorPosition;
     std::uint32_t m_backColor = 0;
     std::uint32_t m_captionColor = 0;

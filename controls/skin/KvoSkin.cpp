@@ -90,14 +90,14 @@ KvoSkin::KvoSkin(QWidget* host)
     setTitleLabels(captions, sysButtons);
     setCaptionColor(DefaultCaptionColor);
 
-    m_timer1 = new PreciseTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1);
+    m_fitTimer = new PreciseTimer(this);
+    m_fitTimer->setObjectName(QStringLiteral("Timer1"));
+    m_fitTimer->setInterval(1);
 
     connect(SysButton(CloseButton), &Label::clicked, this, &KvoSkin::closeClicked);
     connect(SysButton(RollButton), &Label::clicked, this, &KvoSkin::RollToggle);
     connect(SysButton(MinimizeButton), &Label::clicked, this, &KvoSkin::minimizeClicked);
-    connect(m_timer1, &PreciseTimer::timeout, this, &KvoSkin::FitToParent);
+    connect(m_fitTimer, &PreciseTimer::timeout, this, &KvoSkin::FitToParent);
 }
 
 KvoSkin::~KvoSkin() = default;
@@ -124,7 +124,7 @@ void KvoSkin::readProperties(const PropertyBag& bag) {
     const float titleHeight = bag.readFloat(QStringLiteral("TitleHeight"), DefaultTitleHeight);
     setTitleHeight(static_cast<std::int32_t>(std::nearbyint(titleHeight)));
     setTitleBarLine(bag.readBool(QStringLiteral("TitleBarLine"), true));
-    m_timer1->setEnabled(true);
+    m_fitTimer->setEnabled(true);
 }
 
 void KvoSkin::writeProperties(PropertyBag& bag) const {
@@ -249,7 +249,7 @@ void KvoSkin::FitToParent() {
     setGeometry(0, 0, bounds.width(), bounds.height());
     StripFrameStyles(window);
     if (bounds.x() + bounds.width() != 0 || bounds.y() + bounds.height() != 0) {
-        m_timer1->setEnabled(false);
+        m_fitTimer->setEnabled(false);
     }
 }
 

@@ -70,7 +70,7 @@ public:
     QWidget* TitleBar() const { return titleArea(); }
     Label* Captions() const { return caption(); }
     TitleGlyph* SysButton(int index) const;
-    PreciseTimer* Timer1() const { return m_timer1; }
+    PreciseTimer* Timer1() const { return m_fitTimer; }
 
     // The control's size in twips.
     int Width() const;
@@ -131,7 +131,7 @@ private:
     // Where the window stood when the roll began; the roll keeps it there.
     QPoint m_rollOrigin;
 
-    PreciseTimer* m_timer1;
+    PreciseTimer* m_fitTimer;  // Timer1: fits the skin to its window once it has one
     SkinWindowBehaviour m_behaviour;
     ScreenFocusRect m_focusRect;
     std::function<void()> m_endProgram;

@@ -41,7 +41,6 @@ public:
                                const QRect& maximized);
 
     bool sizing() const { return m_sizing; }
-    bool maximized() const { return m_maximized; }
 
 private:
     bool m_sizing = false;

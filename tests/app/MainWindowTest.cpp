@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
 
 TEST_F(MainWindowTest, ClosingWithAnEmptyTableWritesNothing) {
     open();
-    window->closeProgram(MainWindow::CloseRequest::ByUser);
+    window->closeProgram(CloseRequest::ByUser);
     EXPECT_TRUE(fakeAppender.appends.empty());
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(endStatus, 0);
@@ -246,13 +246,13 @@ TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgramAsFailed) {
     open();
     window->RecordLap();
     messageBoxes.whileAsking = [this] {
-        window->closeProgram(MainWindow::CloseRequest::ByUser);
+        window->closeProgram(CloseRequest::ByUser);
         EXPECT_EQ(ends, 0);
-        window->closeProgram(MainWindow::CloseRequest::Unattended);
+        window->closeProgram(CloseRequest::Unattended);
     };
     window->close();
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(endStatus, MainWindow::RecordsLostStatus);
+    EXPECT_EQ(endStatus, SaveAndClose::RecordsLostStatus);
     EXPECT_EQ(messageBoxes.shown.size(), 1u);
 }
 
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, ASignalThatCannotSaveEndsWithoutAskingAndAsFailed) {
     fakeAppender.failure = QStringLiteral("磁盘空间不足");
     open();
     window->RecordLap();
-    window->closeProgram(MainWindow::CloseRequest::Unattended);
+    window->closeProgram(CloseRequest::Unattended);
     EXPECT_TRUE(messageBoxes.shown.empty());
     EXPECT_EQ(ends, 1);
     EXPECT_NE(endStatus, 0);
@@ -462,14 +462,14 @@ TEST_F(MainWindowTest, TheBigScreenButtonShowsOneWindowAndANewOneAfterItClosed) 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
-    window->ShowBigScreen();
+    window->showBigScreen();
     ASSERT_TRUE(window->bigScreen());
     EXPECT_TRUE(window->bigScreen()->findChild<Frame*>("Frame1")->isVisible());
 }
 
 TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
     open();
-    window->ShowBigScreen();
+    window->showBigScreen();
     auto* bigTime = window->bigScreen()->findChild<PictureBox*>("Picture1");
     const QImage atRest = bigTime->image();
     window->StartClock();
@@ -481,7 +481,7 @@ TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
 
 // The keys beyond the four polled ones act in either window, and not while a message
 // box is open. Each row starts with one lap recorded and the big screen open or not.
-struct CommandKey {
+struct ShortcutRow {
     const char* name;
     QKeyCombination key;
     bool fromBigScreen;
@@ -489,16 +489,16 @@ struct CommandKey {
     bool bigScreenOpenAfter;
 };
 
-void PrintTo(const CommandKey& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ShortcutRow& row, std::ostream* out) { *out << row.name; }
 
 class MainWindowCommandKeyTest : public MainWindowTest,
-                                 public ::testing::WithParamInterface<CommandKey> {
+                                 public ::testing::WithParamInterface<ShortcutRow> {
 protected:
     void SetUp() override {
         open();
         window->show();
         window->RecordLap();
-        if (GetParam().fromBigScreen) window->ShowBigScreen();
+        if (GetParam().fromBigScreen) window->showBigScreen();
         front =
             GetParam().fromBigScreen ? static_cast<QWidget*>(window->bigScreen()) : window.get();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(front));
@@ -535,20 +535,20 @@ TEST_P(MainWindowCommandKeyTest, WaitsWhileAMessageBoxIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainWindowCommandKeyTest,
-    ::testing::Values(CommandKey{"CtrlS_main", Qt::CTRL | Qt::Key_S, false, true, false},
-                      CommandKey{"CtrlS_bigScreen", Qt::CTRL | Qt::Key_S, true, true, true},
-                      CommandKey{"F11_main", QKeyCombination(Qt::Key_F11), false, false, true},
-                      CommandKey{"F11_bigScreen", QKeyCombination(Qt::Key_F11), true, false, true},
-                      CommandKey{"Esc_main", QKeyCombination(Qt::Key_Escape), false, false, false},
-                      CommandKey{"Esc_bigScreen", QKeyCombination(Qt::Key_Escape), true, false,
-                                 false}),
+    ::testing::Values(ShortcutRow{"CtrlS_main", Qt::CTRL | Qt::Key_S, false, true, false},
+                      ShortcutRow{"CtrlS_bigScreen", Qt::CTRL | Qt::Key_S, true, true, true},
+                      ShortcutRow{"F11_main", QKeyCombination(Qt::Key_F11), false, false, true},
+                      ShortcutRow{"F11_bigScreen", QKeyCombination(Qt::Key_F11), true, false, true},
+                      ShortcutRow{"Esc_main", QKeyCombination(Qt::Key_Escape), false, false, false},
+                      ShortcutRow{"Esc_bigScreen", QKeyCombination(Qt::Key_Escape), true, false,
+                                  false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // One wake-up of the frames ticks the clock and then mirrors it: the big screen shows the
 // time of that frame, not of the one before.
 TEST_F(MainWindowTest, TheBigScreenMirrorsTheTickOfTheSameFrame) {
     open();
-    window->ShowBigScreen();
+    window->showBigScreen();
     window->StartClock();
     auto* bigTime = window->bigScreen()->findChild<PictureBox*>("Picture1");
     auto* mirror = window->bigScreen()->findChild<PreciseTimer*>("Timer1");

@@ -23,7 +23,7 @@ public:
     }
 
     Shortcuts::KeyReader reader() const {
-        return [this](int key) {
+        return [this](Qt::Key key) {
             const Key state = m_keys.value(key);
             return static_cast<std::int16_t>((state.down ? -128 : 0) | (state.toggled ? 1 : 0));
         };
@@ -39,21 +39,26 @@ private:
 
 // Records the commands run, and offers reset as the stopwatch would: not while running.
 struct Commands {
-    void run(Shortcuts::Command command) {
+    void run(Command command) {
         switch (command) {
-            case Shortcuts::Command::Lap:
+            case Command::Lap:
                 log += "lap ";
                 return;
-            case Shortcuts::Command::Start:
+            case Command::Start:
                 log += "start ";
                 running = true;
                 return;
-            case Shortcuts::Command::Stop:
+            case Command::Stop:
                 log += "stop ";
                 running = false;
                 return;
-            case Shortcuts::Command::Reset:
+            case Command::Reset:
                 log += "reset ";
+                return;
+            case Command::Save:
+            case Command::ShowBigScreen:
+            case Command::CloseBigScreen:
+                log += "unpolled ";
                 return;
         }
     }
@@ -67,7 +72,7 @@ protected:
     void poll() {
         shortcuts.PollShortcuts(
             keyboard.reader(), [this] { return !commands.running; },
-            [this](Shortcuts::Command command) { commands.run(command); });
+            [this](Command command) { commands.run(command); });
     }
 
     Keyboard keyboard;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+// The commands that a user gives with the keyboard.
+enum class Command { Lap, Start, Stop, Reset, Save, ShowBigScreen, CloseBigScreen };
+
+// How a key reaches its command.
+enum class KeyReach {
+    // The stopwatch's own four keys are polled rather than taken as key events, so that
+    // each acts once per press, after its release, whichever of the program's windows
+    // has the keyboard and whatever control in it has the focus: a focused button would
+    // otherwise take Space, and a shortcut acts at the press, not at the release.
+    Polled,
+    // The program's further keys are application shortcuts: they act as the key goes
+    // down, in any of its windows, and Qt leaves them alone while a dialog is open.
+    Shortcut,
+};
+
+struct CommandKey {
+    QKeyCombination keys;
+    Command command;
+    KeyReach reach;
+};
+
+// Every key of the program and its command. The polled keys act in this order when
+// several were pressed since the last poll.
+inline constexpr std::array CommandKeys = {
+    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled},
+    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled},
+    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled},
+    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled},
+    CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut},
+    CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut},
+    CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut},
+};
+
+inline constexpr std::size_t PolledKeyCount = static_cast<std::size_t>(
+    std::count_if(CommandKeys.begin(), CommandKeys.end(),
+                  [](const CommandKey& row) { return row.reach == KeyReach::Polled; }));
+
+// The polled keys in the table's order.
+constexpr std::array<Qt::Key, PolledKeyCount> polledKeys() {
+    std::array<Qt::Key, PolledKeyCount> keys{};
+    std::size_t count = 0;
+    for (const CommandKey& row : CommandKeys) {
+        if (row.reach == KeyReach::Polled) keys[count++] = row.keys.key();
+    }
+    return keys;
+}
