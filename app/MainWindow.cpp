@@ -295,7 +295,14 @@ void MainWindow::RecordLap() {
     ClockTick();
     const LapTable::LapOutcome outcome = m_stopwatch.lap();
     showSlots();
-    if (outcome == LapTable::LapOutcome::IntoFirstSlot) m_saveNotice->hide();
+    // A fresh table: the last save's notice no longer applies, unless blocks still wait.
+    if (outcome == LapTable::LapOutcome::IntoFirstSlot) {
+        if (m_stopwatch.waitingBlocks() > 0) {
+            showStatus(RecordFile::waitingNotice(m_stopwatch.waitingBlocks()));
+        } else {
+            m_saveNotice->hide();
+        }
+    }
     if (outcome == LapTable::LapOutcome::FilledTable) SaveRecords();
 }
 

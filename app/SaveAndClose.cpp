@@ -63,16 +63,29 @@ void SaveAndClose::saveWithoutWindows() {
 // caller to report, since a close reports it differently.
 RecordFile::SaveOutcome SaveAndClose::saveTable() {
     const RecordFile::SaveOutcome outcome = m_services.stopwatch.save();
-    if (outcome.status == RecordFile::SaveStatus::NothingToSave) {
-        m_services.showNotice(RecordFile::NothingToSaveNotice);
-    } else if (outcome.status == RecordFile::SaveStatus::Saved) {
-        m_services.showNotice(RecordFile::SavedNotice);
-    }
+    showOutcome(outcome);
     return outcome;
 }
 
-// Tells the user why the block could not be saved and offers to put that same block in
-// another file, as often as the user tries; the table stays as it is whatever happens.
+// The notice tells the outcome of the last save, and after a failure how many blocks
+// wait for the next one.
+void SaveAndClose::showOutcome(const RecordFile::SaveOutcome& outcome) {
+    switch (outcome.status) {
+        case RecordFile::SaveStatus::NothingToSave:
+            m_services.showNotice(RecordFile::NothingToSaveNotice);
+            return;
+        case RecordFile::SaveStatus::Saved:
+            m_services.showNotice(RecordFile::SavedNotice);
+            return;
+        case RecordFile::SaveStatus::Failed:
+            m_services.showNotice(RecordFile::waitingNotice(m_services.stopwatch.waitingBlocks()));
+            return;
+    }
+}
+
+// Tells the user why the block could not be saved and offers to put the waiting blocks
+// in another file, as often as the user tries; the table stays as it is whatever
+// happens, and the blocks wait for the next save unless they went elsewhere.
 SaveAndClose::Rescue SaveAndClose::offerAnotherFile(RecordFile::SaveOutcome outcome,
                                                     Occasion occasion) {
     for (;;) {
@@ -88,11 +101,9 @@ SaveAndClose::Rescue SaveAndClose::offerAnotherFile(RecordFile::SaveOutcome outc
             QStringLiteral("把记录保存到其他文件"),
             documentsDirectory() + QLatin1Char('/') + RecordFileName);
         if (path.isEmpty()) return Rescue::Kept;
-        outcome = m_services.stopwatch.saveBlockTo(path, outcome.block);
-        if (outcome.status == RecordFile::SaveStatus::Saved) {
-            m_services.showNotice(RecordFile::SavedNotice);
-            return Rescue::SavedElsewhere;
-        }
+        outcome = m_services.stopwatch.saveWaitingTo(path);
+        showOutcome(outcome);
+        if (outcome.status == RecordFile::SaveStatus::Saved) return Rescue::SavedElsewhere;
     }
 }
 

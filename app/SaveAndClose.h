@@ -14,8 +14,9 @@ enum class CloseRequest { ByUser, Unattended };
 
 // When the lap table is saved and what happens when it cannot be: the save command, the
 // close that saves before the program ends, and the save of a program whose display has
-// gone. A failed save never loses the block silently: the user is offered another file,
-// or, with nobody to ask, the reason goes to standard error and the program ends as failed.
+// gone. A failed save never loses a block silently: it waits for the next save and the
+// user is offered another file, or, with nobody to ask, the reason goes to standard error
+// and the program ends as failed.
 class SaveAndClose {
 public:
     // The status the program ends with when a signal or the end of the session closes it
@@ -34,7 +35,7 @@ public:
 
     explicit SaveAndClose(Services services);
 
-    // Appends the table; a failure offers the block to another file.
+    // Appends the waiting blocks and the table; a failure offers them to another file.
     void saveRecords();
     // Saves the records and ends the program. Returns only when it stays open: the save
     // failed and the user chose to keep it, or a close is already under way.
@@ -44,14 +45,15 @@ public:
     void saveWithoutWindows();
 
 private:
-    // Why a failed block is offered elsewhere: a close may also end without it.
+    // Why failed blocks are offered elsewhere: a close may also end without them.
     enum class Occasion { SaveCommand, Closing };
     // What the user chose in the failure box.
     enum class FailureChoice { AnotherFile, QuitWithoutSaving, Cancel };
-    // What became of a block that could not be saved in the record file.
+    // What became of the blocks that could not be saved in the record file.
     enum class Rescue { SavedElsewhere, Dropped, Kept };
 
     RecordFile::SaveOutcome saveTable();
+    void showOutcome(const RecordFile::SaveOutcome& outcome);
     Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, Occasion occasion);
     FailureChoice askAfterFailure(const RecordFile::SaveOutcome& outcome, Occasion occasion);
     static void reportLostRecords(const RecordFile::SaveOutcome& outcome);

@@ -8,25 +8,43 @@
 const QString RecordFile::SavedNotice = QStringLiteral("已保存");
 const QString RecordFile::NothingToSaveNotice = QStringLiteral("无记录，无需保存");
 
+QString RecordFile::waitingNotice(int blocks) {
+    return QStringLiteral("%1组记录待保存").arg(blocks);
+}
+
 RecordFile::RecordFile(LineAppender& appender, LocalClock& localClock, RecordFileLocation location)
     : m_appender(appender), m_localClock(localClock), m_location(std::move(location)) {}
 
 RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
-    if (texts.front() == LapTable::NoRecord) return {SaveStatus::NothingToSave, {}, {}, {}};
-    const QDate date = m_localClock.currentDate();
-    const QTime time = m_localClock.currentTime();
-    const QStringList block = recordBlock(date, time, texts);
+    const bool alreadyWaiting = !m_waiting.isEmpty() && m_waiting.back().texts == texts;
+    if (texts.front() != LapTable::NoRecord && !alreadyWaiting) {
+        const QDate date = m_localClock.currentDate();
+        const QTime time = m_localClock.currentTime();
+        m_waiting.append({texts, recordBlock(date, time, texts)});
+    }
+    if (m_waiting.isEmpty()) return {SaveStatus::NothingToSave, {}, {}, {}};
     if (!m_location.folderToCreate.isEmpty() && !makeFolder(m_location.folderToCreate)) {
         return {SaveStatus::Failed, m_location.path,
-                QStringLiteral("无法创建文件夹“%1”").arg(m_location.folderToCreate), block};
+                QStringLiteral("无法创建文件夹“%1”").arg(m_location.folderToCreate),
+                m_waiting.front().block};
     }
-    return saveBlockTo(m_location.path, block);
+    return appendWaiting(m_location.path);
 }
 
-RecordFile::SaveOutcome RecordFile::saveBlockTo(const QString& path, const QStringList& block) {
-    const AppendResult appended = m_appender.appendLines(path, block);
-    if (!appended.ok) return {SaveStatus::Failed, path, appended.reason, block};
-    return {SaveStatus::Saved, path, {}, block};
+RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
+    return appendWaiting(path);
+}
+
+// Blocks go out oldest first and one at a time, so that a failure leaves the file with
+// whole blocks in the order they were saved.
+RecordFile::SaveOutcome RecordFile::appendWaiting(const QString& path) {
+    while (!m_waiting.isEmpty()) {
+        const QStringList& block = m_waiting.front().block;
+        const AppendResult appended = m_appender.appendLines(path, block);
+        if (!appended.ok) return {SaveStatus::Failed, path, appended.reason, block};
+        m_waiting.removeFirst();
+    }
+    return {SaveStatus::Saved, path, {}, {}};
 }
 
 QStringList recordBlock(QDate date, QTime time, const LapTable::Slots& texts) {

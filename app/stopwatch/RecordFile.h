@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QStringList>
 #include <QTime>
 
@@ -11,32 +12,48 @@ class LineAppender;
 class LocalClock;
 
 // The record file: every save appends the lap table as one dated 13-line block to
-// "保存的记录.txt". The file is never read or rewritten.
+// "保存的记录.txt". The file is never read or rewritten. A block that cannot be written
+// is kept, in order, and written before anything else by the next save: a table that
+// wraps after a failed save loses no lap, and a table whose block waits is not queued a
+// second time.
 class RecordFile {
 public:
     static const QString SavedNotice;
     static const QString NothingToSaveNotice;
+    // What the notice says while blocks wait for the next save.
+    static QString waitingNotice(int blocks);
 
     enum class SaveStatus { NothingToSave, Saved, Failed };
     struct SaveOutcome {
         SaveStatus status = SaveStatus::Failed;
         QString path;       // the file written, or that could not be written
         QString reason;     // why a failed save failed
-        QStringList block;  // the lines of the block, kept so that a failed one can go elsewhere
+        QStringList block;  // the first block that could not be written
     };
 
     RecordFile(LineAppender& appender, LocalClock& localClock, RecordFileLocation location);
 
-    // Appends the table, unless its first slot holds no record.
+    // Appends the blocks that earlier saves could not write, then the table, unless its
+    // first slot holds no record. The block that fails, and every one after it, waits.
     SaveOutcome SaveRecords(const LapTable::Slots& texts);
-    // Appends a block that could not be saved to another file, as it stands.
-    SaveOutcome saveBlockTo(const QString& path, const QStringList& block);
+    // Appends the waiting blocks to another file, as they stand and in order.
+    SaveOutcome saveWaitingTo(const QString& path);
+    // How many blocks wait for a save.
+    int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     const QString& path() const { return m_location.path; }
 
 private:
+    SaveOutcome appendWaiting(const QString& path);
+
+    struct Waiting {
+        LapTable::Slots texts;
+        QStringList block;
+    };
+
     LineAppender& m_appender;
     LocalClock& m_localClock;
     RecordFileLocation m_location;
+    QList<Waiting> m_waiting;
 };
 
 // The 13 lines of one block: date, time of day, the ten texts and an empty line.

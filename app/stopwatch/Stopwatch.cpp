@@ -40,6 +40,6 @@ void Stopwatch::clear() { m_laps.ClearRecords(); }
 
 RecordFile::SaveOutcome Stopwatch::save() { return m_recordFile.SaveRecords(m_laps.slotTexts()); }
 
-RecordFile::SaveOutcome Stopwatch::saveBlockTo(const QString& path, const QStringList& block) {
-    return m_recordFile.saveBlockTo(path, block);
+RecordFile::SaveOutcome Stopwatch::saveWaitingTo(const QString& path) {
+    return m_recordFile.saveWaitingTo(path);
 }

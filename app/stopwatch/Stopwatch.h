@@ -46,10 +46,12 @@ public:
     void reset();
     LapTable::LapOutcome lap();
     void clear();
-    // Appends the table to the record file, unless it holds no record.
+    // Appends the blocks that could not be saved before, then the table unless it holds
+    // no record, to the record file.
     RecordFile::SaveOutcome save();
-    // Appends a block that could not be saved to another file, as it stands.
-    RecordFile::SaveOutcome saveBlockTo(const QString& path, const QStringList& block);
+    // Appends the blocks that could not be saved to another file, as they stand.
+    RecordFile::SaveOutcome saveWaitingTo(const QString& path);
+    int waitingBlocks() const { return m_recordFile.waitingCount(); }
 
     State state() const { return {m_clock.Running, m_stoppedSinceReset}; }
     Offer offer() const { return offerIn(state()); }

@@ -145,6 +145,29 @@ TEST_F(MainWindowTest, TheTenthLapSavesOnceAndTheEleventhStartsOverWithoutSaving
     EXPECT_FALSE(control<Label>("Label28")->isVisibleTo(window.get()));
 }
 
+// A tenth lap whose save fails (the user cancels the box) keeps its block through the
+// wrap, says so, and writes it before the next save's block: here the close's.
+TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
+    fakeAppender.failure = QStringLiteral("文件暂时被其他程序占用，请稍后再试");
+    open();
+    window->StartClock();
+    for (int lap = 1; lap <= 10; ++lap) lapAfter(100);
+    ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(text("Label28"), "1组记录待保存");
+
+    lapAfter(100);
+    EXPECT_EQ(slotText(1), "00:00:01.100");
+    EXPECT_EQ(text("Label28"), "1组记录待保存");
+    EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
+
+    fakeAppender.failure.clear();
+    window->close();
+    ASSERT_EQ(fakeAppender.appends.size(), 2u);
+    EXPECT_EQ(fakeAppender.appends[0].second[11], "10：00:00:01.000");
+    EXPECT_EQ(fakeAppender.appends[1].second[2], "1：00:00:01.100");
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(MainWindowTest, SavingAnEmptyTableOnlySaysThereIsNothingToSave) {
     open();
     window->SaveRecords();

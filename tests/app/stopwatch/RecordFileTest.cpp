@@ -78,6 +78,34 @@ TEST(RecordFileTest, AFailedAppendIsReportedWithItsReason) {
     EXPECT_EQ(outcome.block, recordBlock(localClock.date, localClock.time, threeLaps()));
 }
 
+// A block that cannot be written waits, and the next save writes it first: two failed
+// saves of two tables and then a save of an empty table leave both blocks, in order. A
+// table whose block waits already is not queued again.
+TEST(RecordFileTest, BlocksThatCouldNotBeWrittenWaitForTheNextSaveInOrder) {
+    FakeAppender appender;
+    appender.failure = QStringLiteral("磁盘空间不足");
+    FakeLocalClock localClock;
+    RecordFile recordFile(appender, localClock, {QStringLiteral("/somewhere/x.txt"), {}});
+    const QStringList first = recordBlock(localClock.date, localClock.time, threeLaps());
+    recordFile.SaveRecords(threeLaps());
+    localClock.time = QTime(14, 5, 10);
+    EXPECT_EQ(recordFile.SaveRecords(threeLaps()).block, first);
+    EXPECT_EQ(recordFile.waitingCount(), 1);
+    LapTable::Slots fourLaps = threeLaps();
+    fourLaps[3] = QStringLiteral("00:00:06.000");
+    recordFile.SaveRecords(fourLaps);
+    EXPECT_EQ(recordFile.waitingCount(), 2);
+
+    appender.failure.clear();
+    EXPECT_EQ(recordFile.SaveRecords(LapTable().slotTexts()).status, RecordFile::SaveStatus::Saved);
+    ASSERT_EQ(appender.appends.size(), 2u);
+    EXPECT_EQ(appender.appends[0].second, first);
+    EXPECT_EQ(appender.appends[1].second[1], "时间：14:05:10");
+    EXPECT_EQ(recordFile.waitingCount(), 0);
+    EXPECT_EQ(recordFile.SaveRecords(LapTable().slotTexts()).status,
+              RecordFile::SaveStatus::NothingToSave);
+}
+
 // An installed program keeps its records in a folder of its own, made by the first save
 // that has something to write.
 TEST_F(RecordFileOnDisk, TheRecordFolderIsMadeByTheFirstSaveWithRecords) {
