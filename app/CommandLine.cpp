@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/ProgramTitle.h"
 #include "platform/RecordFileLocation.h"
@@ -57,14 +58,34 @@ CommandLine::CommandLine(const QStringList& arguments)
     addQtOptions(m_parser);
 
     if (!m_parser.parse(arguments)) {
-        m_request = Request::Error;
+        m_problem = parseProblem(arguments);
     } else if (m_parser.isSet(help)) {
         m_request = Request::Help;
     } else if (m_parser.isSet(version)) {
         m_request = Request::Version;
     } else if (!m_parser.positionalArguments().isEmpty()) {
-        m_request = Request::Error;
+        QStringList quoted;
+        for (const QString& argument : m_parser.positionalArguments()) {
+            quoted << QStringLiteral("“%1”").arg(argument);
+        }
+        m_problem = QStringLiteral("多余的参数：%1").arg(quoted.join(u' '));
+    } else if (QFileInfo(recordFile()).isDir()) {
+        // Refused now rather than at the first save, with the laps of a whole run at stake.
+        m_problem = QStringLiteral("“%1”是一个文件夹，不能作为记录文件")
+                        .arg(QDir::toNativeSeparators(recordFile()));
     }
+    if (!m_problem.isEmpty()) m_request = Request::Error;
+}
+
+// The parser's own texts are English, and are made before Qt's translations can be
+// loaded; its two failures here are an unknown option and an option missing its value,
+// which can only be the last argument.
+QString CommandLine::parseProblem(const QStringList& arguments) const {
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        return QStringLiteral("未知的选项：%1").arg(unknown.join(QStringLiteral("、")));
+    }
+    return QStringLiteral("“%1”后面缺少值").arg(arguments.last());
 }
 
 QString CommandLine::recordFile() const { return m_parser.value(m_recordFile); }
@@ -97,9 +118,5 @@ QString CommandLine::versionText() {
 }
 
 QString CommandLine::errorText() const {
-    const QString problem =
-        m_request == Request::Error && m_parser.errorText().isEmpty()
-            ? QStringLiteral("多余的参数：%1").arg(m_parser.positionalArguments().join(u' '))
-            : m_parser.errorText();
-    return QStringLiteral("torvane-stopwatch：%1\n使用 --help 查看可用的选项。\n").arg(problem);
+    return QStringLiteral("torvane-stopwatch：%1\n使用 --help 查看可用的选项。\n").arg(m_problem);
 }

@@ -29,7 +29,11 @@ public:
     static constexpr int UsageErrorStatus = 2;
 
 private:
+    // What is wrong with arguments that the parser could not take.
+    QString parseProblem(const QStringList& arguments) const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_recordFile;
     Request m_request = Request::Run;
+    QString m_problem;
 };

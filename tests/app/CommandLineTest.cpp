@@ -57,9 +57,27 @@ TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     EXPECT_FALSE(help.contains("-platform"));
 }
 
+// Each mistake is named in Chinese, as the rest of the program speaks.
 TEST(CommandLineTest, TheErrorNamesTheProblem) {
-    EXPECT_TRUE(CommandLine({"torvane-stopwatch", "--bogus"}).errorText().contains("bogus"));
-    EXPECT_TRUE(CommandLine({"torvane-stopwatch", "x.txt"}).errorText().contains("x.txt"));
+    const QString folder = QDir::tempPath();
+    const struct {
+        QStringList arguments;
+        QString problem;
+    } rows[] = {
+        {{"--bogus"}, "未知的选项：bogus"},
+        {{"x.txt"}, "多余的参数：“x.txt”"},
+        {{""}, "多余的参数：“”"},
+        {{"--record-file"}, "“--record-file”后面缺少值"},
+        {{"--record-file", folder},
+         QStringLiteral("“%1”是一个文件夹，不能作为记录文件")
+             .arg(QDir::toNativeSeparators(folder))},
+    };
+    for (const auto& row : rows) {
+        const CommandLine commandLine(QStringList{"torvane-stopwatch"} + row.arguments);
+        EXPECT_EQ(commandLine.request(), CommandLine::Request::Error) << row.problem.toStdString();
+        EXPECT_EQ(commandLine.errorText(),
+                  "torvane-stopwatch：" + row.problem + "\n使用 --help 查看可用的选项。\n");
+    }
 }
 
 TEST(CommandLineTest, TheVersionIsTheProjects) {
