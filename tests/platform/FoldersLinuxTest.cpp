@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +48,37 @@ TEST_F(DocumentsDirectoryTest, TheDocumentsFolderOfTheUserDirectorySettings) {
     settings.write("XDG_DOCUMENTS_DIR=\"$HOME/我的文档\"\n");
     settings.close();
     EXPECT_EQ(documentsDirectory(), home.filePath("我的文档"));
+}
+
+// The XDG rules ignore a relative entry; it would name a folder below wherever the
+// program was started.
+TEST_F(DocumentsDirectoryTest, ARelativeEntryIsIgnored) {
+    QDir(home.path()).mkpath("config");
+    QDir(home.path()).mkpath("docs");
+    QFile settings(home.filePath("config/user-dirs.dirs"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("XDG_DOCUMENTS_DIR=\"docs\"\n");
+    settings.close();
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(home.path());
+    const QString documents = documentsDirectory();
+    QDir::setCurrent(started);
+    EXPECT_EQ(documents, home.path());
+
+    qputenv("XDG_DOCUMENTS_DIR", "docs");
+    QDir::setCurrent(home.path());
+    EXPECT_EQ(documentsDirectory(), home.path());
+    QDir::setCurrent(started);
+}
+
+// Without HOME the user's home folder comes from the password database, never the root.
+TEST_F(DocumentsDirectoryTest, WithoutHomeTheUsersOwnHomeFolder) {
+    qunsetenv("HOME");
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QString documents = documentsDirectory();
+    EXPECT_NE(documents, QDir::rootPath());
+    EXPECT_TRUE(documents.startsWith(QFile::decodeName(user->pw_dir))) << documents.toStdString();
 }
 
 TEST_F(DocumentsDirectoryTest, TheEnvironmentNamesItFirst) {
