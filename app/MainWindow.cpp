@@ -59,6 +59,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     if (layout.centreOnScreen && screen()) {
         move(centredPosition(size(), screen()->availableGeometry()));
     }
+    keepWindowOnScreen(this);
     m_form = Form::build(layout, this, m_frames);
     // Behind the maximised big screen the running time would be drawn for nobody.
     pauseDrawingWhileCovered(this);

@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -26,4 +29,28 @@ QPoint centredPosition(const QSize& window, const QRect& available) {
     const QPoint centred(available.left() + (available.width() - window.width()) / 2,
                          available.top() + (available.height() - window.height()) / 2);
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
+void keepWindowOnScreen(QWidget* window) {
+    const auto keep = [window] {
+        if (!window->isVisible() || !window->screen()) return;
+        const QRect outer = windowRect(window);
+        const QPoint kept = keptOnScreen(outer, window->screen()->availableGeometry());
+        if (kept != outer.topLeft()) window->move(kept);
+    };
+    const auto watch = [window, keep](QScreen* screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, window, keep);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window, watch);
+    // Qt moves the windows of a screen that went away to another one after it has said
+    // so: the window is looked at once that has happened.
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window,
+                     [window, keep] { QTimer::singleShot(0, window, keep); });
+}
+
+QPoint keptOnScreen(const QRect& window, const QRect& available) {
+    const int x = std::min(window.left(), available.left() + available.width() - window.width());
+    const int y = std::min(window.top(), available.top() + available.height() - window.height());
+    return {std::max(x, available.left()), std::max(y, available.top())};
 }

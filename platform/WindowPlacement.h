@@ -22,3 +22,13 @@ void minimizeWindow(QWidget* window);
 // larger than the area keeps its top-left corner, and so its title bar, inside it, so
 // that it can still be dragged.
 QPoint centredPosition(const QSize& window, const QRect& available);
+
+// Where a window goes when the screen changes under it: as little moved as brings it
+// inside the available area, and where it is larger than the area, its top-left corner,
+// and so its title bar, inside.
+QPoint keptOnScreen(const QRect& window, const QRect& available);
+
+// From now on moves the top-level window back onto its screen whenever a screen changes
+// size or goes away, so that its title bar, and with it the drag and the close glyph,
+// stays within reach.
+void keepWindowOnScreen(QWidget* window);
