@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "controls/button/KvoButton.h"
-#include "platform/PreciseTimer.h"
 #include "controls/forms/Twips.h"
+#include "platform/PreciseTimer.h"
 
 namespace {
 

@@ -8,26 +8,16 @@ ENVIRONMENT, so that Qt serves the tree without asking whether a screen reader r
 
 import re
 import subprocess
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from stopwatch import wait_until
 
 ENVIRONMENT = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 APPLICATION = "TorvaneStopwatch"
 TIME_TEXT = re.compile(r"^\d{2,}:\d{2}:\d{2}\.\d{3,}$")
 PRESS = "Press"
-
-
-def wait_for(probe, timeout=10, what="the condition"):
-    """Polls probe until it returns something true, and returns that."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class AccessibilityBus:
@@ -37,7 +27,7 @@ class AccessibilityBus:
         self.process = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
                                          "--launch-immediately"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(self._answers, what="the accessibility bus")
+        wait_until(self._answers, what="the accessibility bus")
 
     @staticmethod
     def _answers():
@@ -58,13 +48,13 @@ def application(name=APPLICATION, timeout=20):
             if node is not None and node.name == name:
                 return node
         return None
-    return wait_for(find, timeout, what=f"the application {name} on the accessibility bus")
+    return wait_until(find, timeout, what=f"the application {name} on the accessibility bus")
 
 
-def window(app, title, timeout=10):
+def window(app, title, timeout=20):
     """The program's top-level window with this title."""
-    return wait_for(lambda: next((node for node in children(app) if node.name == title), None),
-                    timeout, what=f"the window {title}")
+    return wait_until(lambda: next((node for node in children(app) if node.name == title), None),
+                      timeout, what=f"the window {title}")
 
 
 def children(node):
@@ -153,7 +143,7 @@ class NameChanges:
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._record, self.EVENT)
 
-    def wait_for(self, name, timeout=10):
+    def wait_for(self, name, timeout=20):
         """Waits until this name is announced; returns every name announced up to it."""
         context = GLib.MainContext.default()
 
@@ -162,5 +152,5 @@ class NameChanges:
                 context.iteration(False)
             return name in self.names
 
-        wait_for(announced, timeout, what=f"the name {name!r} to be announced")
+        wait_until(announced, timeout, what=f"the name {name!r} to be announced")
         return self.names[:self.names.index(name) + 1]

@@ -14,6 +14,31 @@ import time
 
 MAIN_TITLE = "Torvane专业计时器秒表"
 RECORD_FILE = "保存的记录.txt"
+# The time display and the first lap slot's time, in the main window's pixels.
+TIME_DISPLAY = (40, 72, 705, 201)
+FIRST_SLOT = (88, 320, 217, 345)
+
+
+def is_red(pixel):
+    """A pixel of the time's red digits."""
+    red, green, blue = pixel
+    return red > 200 and green < 60 and blue < 60
+
+
+def wait_until(condition, timeout=20, what="the condition"):
+    """Polls condition until it returns something true, and returns that. The deadline is
+    far beyond what a loaded machine takes, and only a failure waits it out: it fails
+    naming what it waited for, given in words or as a function that tells, at that time,
+    what it saw instead."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {timeout} s in vain for "
+                                 f"{what() if callable(what) else what}")
+        time.sleep(0.05)
 
 
 def run(*command):
@@ -56,6 +81,12 @@ class Screenshot:
         offset = (y * self.width + x) * 3
         return tuple(self.pixels[offset:offset + 3])
 
+    def region(self, area):
+        """The bytes of the pixels in (left, top, right, bottom), row by row."""
+        left, top, right, bottom = area
+        return b"".join(self.pixels[(y * self.width + left) * 3:(y * self.width + right) * 3]
+                        for y in range(top, bottom))
+
     def count(self, left, top, right, bottom, predicate):
         return sum(1 for y in range(top, bottom) for x in range(left, right)
                    if predicate(self.pixel(x, y)))
@@ -87,28 +118,32 @@ class Stopwatch:
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=preexec_fn)
         self.window = self.wait_for_window(MAIN_TITLE)
+        # The window is mapped before its first frame reaches the screen, and a test compares
+        # what it shows later with that frame.
+        wait_until(lambda: self.screenshot().count(*TIME_DISPLAY, is_red), what="the first frame")
 
     def wait_for_window(self, title, timeout=20, besides=()):
         """The window of this program with this title, other than those given, once the
         window manager has taken it on: before that, it ignores requests to activate or
         close it."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                    str(self.process.pid), "--name", title],
-                                   capture_output=True, text=True).stdout.split()
-            managed = re.findall(r"0x[0-9a-f]+", subprocess.run(
-                ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
-            for window in found:
-                if hex(int(window)) in managed and window not in besides:
-                    return window
+        seen = {}
+
+        def taken_on():
             if self.process.poll() is not None:
-                break
-            time.sleep(0.05)
-        output = self.output()
-        raise AssertionError(f"no window titled {title} was taken on by the window manager "
-                             f"(found: {found}, managed: {managed}, program exit status: "
-                             f"{self.process.poll()}, its output: {output!r})")
+                raise AssertionError(f"the program ended with status {self.process.poll()} "
+                                     f"before its window {title} showed; its output: "
+                                     f"{self.output()!r}")
+            seen["found"] = subprocess.run(["xdotool", "search", "--all", "--onlyvisible",
+                                            "--pid", str(self.process.pid), "--name", title],
+                                           capture_output=True, text=True).stdout.split()
+            seen["managed"] = re.findall(r"0x[0-9a-f]+", subprocess.run(
+                ["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout)
+            return next((window for window in seen["found"] if hex(int(window)) in
+                         seen["managed"] and window not in besides), None)
+
+        return wait_until(taken_on, timeout, what=lambda: (
+            f"a window titled {title} taken on by the window manager (found: "
+            f"{seen['found']}, managed: {seen['managed']}, its output: {self.output()!r})"))
 
     def screenshot(self):
         return Screenshot(self.window)
@@ -120,25 +155,27 @@ class Stopwatch:
         run("xdotool", "windowactivate", "--sync", target)
         # The window manager marks a window active before the keyboard focus reaches it;
         # keys typed in between would go nowhere.
-        self.wait_until(lambda: run("xdotool", "getwindowfocus").strip() == target,
-                        what="the keyboard focus")
+        wait_until(lambda: run("xdotool", "getwindowfocus").strip() == target,
+                   what="the keyboard focus")
         for name in names:
             run("xdotool", "key", "--delay", "30", name)
-            time.sleep(0.05)  # at least one poll of the keys between presses
+            # A press shows only in what it does, which differs from key to key; the keys
+            # are polled some 1 ms after one moves, and a second press before that poll
+            # would go unseen.
+            time.sleep(0.05)
 
     def hold(self, name, seconds):
         """Holds a key down for a time, with the main window in front, then releases it;
         held long enough, the keyboard's auto-repeat sets in meanwhile."""
         self.keys()  # no keys: only the main window in front, with the focus
         run("xdotool", "keydown", name)
-        time.sleep(seconds)
+        time.sleep(seconds)  # the hold itself
         run("xdotool", "keyup", name)
-        time.sleep(0.05)  # at least one poll of the keys after the release
+        time.sleep(0.05)  # one poll of the keys after the release, as between presses
 
     def click(self, window, x, y):
         """A left click at a point of a window, in its own pixels."""
         run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
-        time.sleep(0.1)
 
     def screenshot_of(self, window):
         return Screenshot(window)
@@ -154,13 +191,9 @@ class Stopwatch:
         """Asks the window manager to close the main window, as its close button would."""
         run("wmctrl", "-i", "-c", self.window)
 
-    def wait_until(self, condition, timeout=10, what="the condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise AssertionError(f"timed out waiting for {what}")
+    def time_display(self):
+        """The pixels of the main window's time display."""
+        return self.screenshot().region(TIME_DISPLAY)
 
     def wait_for_exit(self, timeout=10):
         return self.process.wait(timeout=timeout)

@@ -14,7 +14,7 @@ import pyatspi
 from gi.repository import GLib
 
 import accessibility as a11y
-from stopwatch import MAIN_TITLE, Stopwatch, blocks, slots
+from stopwatch import MAIN_TITLE, Stopwatch, blocks, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -62,8 +62,8 @@ class RunningProgram(unittest.TestCase):
         return a11y.time_display(window).name
 
     def wait_for_a_later_time(self, window, than):
-        return a11y.wait_for(lambda: self.read_time(window) > than and self.read_time(window),
-                             what=f"a time later than {than}")
+        return wait_until(lambda: self.read_time(window) > than and self.read_time(window),
+                          what=f"a time later than {than}")
 
     def opened_pages(self):
         if not os.path.exists(self.opened):
@@ -88,8 +88,8 @@ class ReadingTest(RunningProgram):
         first = self.wait_for_a_later_time(self.main, "00:00:00.000")
         self.wait_for_a_later_time(self.main, first)
         self.stopwatch.keys("space")
-        lap = a11y.wait_for(lambda: a11y.slot(self.main, 2).name != "2：无记录" and
-                            a11y.slot(self.main, 2).name, what="the second lap")
+        lap = wait_until(lambda: a11y.slot(self.main, 2).name != "2：无记录" and
+                         a11y.slot(self.main, 2).name, what="the second lap")
         self.assertRegex(lap, r"^2：00:00:\d{2}\.\d{3}$")
         # Announcements arrive in order: every frame before the lap would be here.
         announced = changes.wait_for(lap)
@@ -97,18 +97,18 @@ class ReadingTest(RunningProgram):
 
     def test_a_lap_is_read_with_its_slot_number_and_clear_empties_the_slots(self):
         self.stopwatch.keys("F5", "space", "space")
-        a11y.wait_for(lambda: A_LAP.match(a11y.slot(self.main, 1).name), what="the lap")
+        wait_until(lambda: A_LAP.match(a11y.slot(self.main, 1).name), what="the lap")
         self.assertRegex(a11y.slot(self.main, 2).name, r"^2：00:00:")
         self.assertEqual(a11y.slot(self.main, 10).name, "10：无记录")
 
         self.stopwatch.keys("ctrl+s")
-        a11y.wait_for(lambda: a11y.find_all(self.main, pyatspi.ROLE_LABEL, "已保存"),
-                      what="the save notice")
+        wait_until(lambda: a11y.find_all(self.main, pyatspi.ROLE_LABEL, "已保存"),
+                   what="the save notice")
 
         clear = a11y.find(self.main, pyatspi.ROLE_PUSH_BUTTON, "点击清空记录")
         a11y.press(clear)
-        a11y.wait_for(lambda: a11y.slot(self.main, 1).name == "1：无记录",
-                      what="the slots to empty")
+        wait_until(lambda: a11y.slot(self.main, 1).name == "1：无记录",
+                   what="the slots to empty")
         self.assertEqual([a11y.slot(self.main, number).name for number in range(1, 11)],
                          [f"{number}：无记录" for number in range(1, 11)])
 
@@ -117,8 +117,8 @@ class ReadingTest(RunningProgram):
             with self.subTest(link=name):
                 link = a11y.find(self.main, pyatspi.ROLE_LINK, name)
                 a11y.press(link)
-                a11y.wait_for(lambda: len(self.opened_pages()) == position,
-                              what=f"the browser for {name}")
+                wait_until(lambda: len(self.opened_pages()) == position,
+                           what=f"the browser for {name}")
                 self.assertEqual(self.opened_pages()[-1], page)
 
     def test_the_big_screen_is_read_and_closed_through_its_time(self):
@@ -130,9 +130,9 @@ class ReadingTest(RunningProgram):
         self.assertEqual(a11y.slot(big, 10).name, "10：无记录")
 
         a11y.press(a11y.time_display(big))
-        a11y.wait_for(lambda: all(node.name != BIG_SCREEN_TITLE
-                                  for node in a11y.children(self.app)),
-                      what="the big screen to close")
+        wait_until(lambda: all(node.name != BIG_SCREEN_TITLE
+                               for node in a11y.children(self.app)),
+                   what="the big screen to close")
         self.wait_for_a_later_time(self.main, self.read_time(self.main))
 
 
@@ -150,18 +150,18 @@ class ButtonsTest(RunningProgram):
         a11y.press(self.button(self.main, "开始计时"))
         running = self.wait_for_a_later_time(self.main, "00:00:00.000")
         a11y.press(self.button(self.main, "计次(单次)"))
-        a11y.wait_for(lambda: A_LAP.match(a11y.slot(self.main, 1).name), what="the lap")
+        wait_until(lambda: A_LAP.match(a11y.slot(self.main, 1).name), what="the lap")
 
         a11y.press(self.button(self.main, "停止计时"))
-        stopped = a11y.wait_for(lambda: a11y.find_all(self.main, pyatspi.ROLE_PUSH_BUTTON, "继续")
-                                and self.read_time(self.main), what="the continue button")
+        stopped = wait_until(lambda: a11y.find_all(self.main, pyatspi.ROLE_PUSH_BUTTON, "继续")
+                             and self.read_time(self.main), what="the continue button")
         self.assertGreater(stopped, running)
         a11y.press(self.button(self.main, "重置清零"))
-        a11y.wait_for(lambda: self.read_time(self.main) == "00:00:00.000", what="the reset")
+        wait_until(lambda: self.read_time(self.main) == "00:00:00.000", what="the reset")
         self.assertEqual(a11y.find_all(self.main, pyatspi.ROLE_PUSH_BUTTON, "停止计时"), [])
 
         a11y.press(self.button(self.main, "保存数据"))
-        saved = a11y.wait_for(self.saved_blocks, what="the saved block")
+        saved = wait_until(self.saved_blocks, what="the saved block")
         self.assertEqual(len(saved), 1)
         self.assertRegex(slots(saved[0])[0], r"^00:00:\d{2}\.\d{3}$")
         self.assertEqual(slots(saved[0])[1:], ["无记录"] * 9)
@@ -171,13 +171,13 @@ class ButtonsTest(RunningProgram):
         big = a11y.window(self.app, BIG_SCREEN_TITLE)
         self.assertEqual(a11y.slot(big, 1).name, "1：无记录")
         a11y.press(a11y.time_display(big))
-        a11y.wait_for(lambda: all(node.name != BIG_SCREEN_TITLE
-                                  for node in a11y.children(self.app)),
-                      what="the big screen to close")
+        wait_until(lambda: all(node.name != BIG_SCREEN_TITLE
+                               for node in a11y.children(self.app)),
+                   what="the big screen to close")
 
     def test_the_close_glyph_saves_once_and_ends_the_program(self):
         self.stopwatch.keys("F5", "space", "space")
-        a11y.wait_for(lambda: a11y.slot(self.main, 2).name != "2：无记录", what="two laps")
+        wait_until(lambda: a11y.slot(self.main, 2).name != "2：无记录", what="two laps")
         self.assertEqual(a11y.find(self.main, pyatspi.ROLE_LABEL, MAIN_TITLE).name, MAIN_TITLE)
         for name in ("最小化", "关闭"):
             self.assertIn(a11y.PRESS, a11y.action_names(self.button(self.main, name)))

@@ -3,13 +3,12 @@
 import sys
 import unittest
 
-from stopwatch import Stopwatch, Screenshot
+from stopwatch import Screenshot, Stopwatch, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
 BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
 BIG_SCREEN_BUTTON = (684, 56)  # in the main window
-MAIN_DISPLAY = (40, 72, 705, 201)
 
 # In the maximised big screen: 19200 x 15360 twips.
 BIG_TIME = (0, 319, 1280, 704)
@@ -18,12 +17,6 @@ HELP_LABEL = (919, 815, 1100, 832)
 TOPMOST_BUTTON = (1243, 12)
 RECORDS_BUTTON = (1235, 1007)
 HIDE_HELP_BUTTON = (1219, 815)
-
-
-def region(shot, area):
-    left, top, right, bottom = area
-    return bytes(b for y in range(top, bottom) for x in range(left, right)
-                 for b in shot.pixel(x, y))
 
 
 class BigScreenTest(unittest.TestCase):
@@ -37,43 +30,41 @@ class BigScreenTest(unittest.TestCase):
         return self.stopwatch.wait_for_window(BIG_SCREEN_TITLE)
 
     def big_region(self, area):
-        return region(Screenshot(self.big), area)
+        return Screenshot(self.big).region(area)
 
     def test_opens_maximised_and_follows_the_running_clock(self):
         shot = Screenshot(self.big)
         self.assertEqual((shot.width, shot.height), (1280, 1024))
         at_rest = self.big_region(BIG_TIME)
         self.stopwatch.keys("F5")
-        self.stopwatch.wait_until(lambda: self.big_region(BIG_TIME) != at_rest,
-                                  what="the big time to move")
+        wait_until(lambda: self.big_region(BIG_TIME) != at_rest, what="the big time to move")
 
     def test_a_lap_taken_with_the_big_screen_in_front_shows_in_its_records(self):
         empty = self.big_region(FIRST_RECORD)
         self.stopwatch.keys("F5", "space", window=self.big)
-        self.stopwatch.wait_until(lambda: self.big_region(FIRST_RECORD) != empty,
-                                  what="the lap in the big screen's records")
+        wait_until(lambda: self.big_region(FIRST_RECORD) != empty,
+                   what="the lap in the big screen's records")
 
     def test_a_click_on_the_time_closes_it_and_the_clock_runs_on(self):
         self.stopwatch.keys("F5", window=self.big)
         self.stopwatch.click(self.big, 640, 511)
-        self.stopwatch.wait_until(lambda: not self.stopwatch.window_exists(self.big),
-                                  what="the big screen to close")
-        main_time = lambda: region(self.stopwatch.screenshot(), MAIN_DISPLAY)
-        first = main_time()
-        self.stopwatch.wait_until(lambda: main_time() != first, what="the clock to run on")
+        wait_until(lambda: not self.stopwatch.window_exists(self.big),
+                   what="the big screen to close")
+        first = self.stopwatch.time_display()
+        wait_until(lambda: self.stopwatch.time_display() != first, what="the clock to run on")
 
     def test_topmost_lasts_until_it_closes_and_a_new_one_opens_as_at_first(self):
         records_at_first = self.big_region(FIRST_RECORD)
         self.assertNotIn("_NET_WM_STATE_ABOVE", self.stopwatch.window_states(self.big))
         self.stopwatch.click(self.big, *TOPMOST_BUTTON)
-        self.stopwatch.wait_until(
+        wait_until(
             lambda: "_NET_WM_STATE_ABOVE" in self.stopwatch.window_states(self.big),
             what="stay-on-top")
 
         self.stopwatch.click(self.big, *RECORDS_BUTTON)
         self.stopwatch.click(self.big, 640, 511)
-        self.stopwatch.wait_until(lambda: not self.stopwatch.window_exists(self.big),
-                                  what="the big screen to close")
+        wait_until(lambda: not self.stopwatch.window_exists(self.big),
+                   what="the big screen to close")
         self.big = self.open_big_screen()
         self.assertNotIn("_NET_WM_STATE_ABOVE", self.stopwatch.window_states(self.big))
         self.assertEqual(self.big_region(FIRST_RECORD), records_at_first)
@@ -81,20 +72,18 @@ class BigScreenTest(unittest.TestCase):
     def test_the_records_button_hides_and_shows_the_records(self):
         shown = self.big_region(FIRST_RECORD)
         self.stopwatch.click(self.big, *RECORDS_BUTTON)
-        self.stopwatch.wait_until(lambda: self.big_region(FIRST_RECORD) != shown,
-                                  what="the records to hide")
+        wait_until(lambda: self.big_region(FIRST_RECORD) != shown, what="the records to hide")
         self.stopwatch.click(self.big, *RECORDS_BUTTON)
-        self.stopwatch.wait_until(lambda: self.big_region(FIRST_RECORD) == shown,
-                                  what="the records to show again")
+        wait_until(lambda: self.big_region(FIRST_RECORD) == shown,
+                   what="the records to show again")
 
     def test_hiding_the_help_lasts_until_the_window_is_opened_again(self):
         shown = self.big_region(HELP_LABEL)
         self.stopwatch.click(self.big, *HIDE_HELP_BUTTON)
-        self.stopwatch.wait_until(lambda: self.big_region(HELP_LABEL) != shown,
-                                  what="the help to hide")
+        wait_until(lambda: self.big_region(HELP_LABEL) != shown, what="the help to hide")
         self.stopwatch.click(self.big, 640, 511)
-        self.stopwatch.wait_until(lambda: not self.stopwatch.window_exists(self.big),
-                                  what="the big screen to close")
+        wait_until(lambda: not self.stopwatch.window_exists(self.big),
+                   what="the big screen to close")
         self.big = self.open_big_screen()
         self.assertEqual(self.big_region(HELP_LABEL), shown)
 

@@ -6,9 +6,10 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
-from stopwatch import Screenshot, Stopwatch, run
+from stopwatch import Screenshot, Stopwatch, run, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-gallery"
 
@@ -61,8 +62,8 @@ class GalleryTest(unittest.TestCase):
         return self.gallery.screenshot()
 
     def wait_for_case(self, left, top, width, height):
-        self.gallery.wait_until(lambda: frame_is_at(self.shot(), left, top, width, height),
-                                what=f"the case at {left}, {top}, {width} x {height}")
+        wait_until(lambda: frame_is_at(self.shot(), left, top, width, height),
+                   what=f"the case at {left}, {top}, {width} x {height}")
 
     def shown(self, window):
         visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", CASE_TITLE],
@@ -88,19 +89,20 @@ class GalleryTest(unittest.TestCase):
         self.gallery.click(self.gallery.window, *POP_OUT_BUTTON)
         case = self.gallery.wait_for_window(CASE_TITLE, besides=(self.gallery.window,))
         window_x, window_y = self.gallery.position(self.gallery.window)
-        self.gallery.wait_until(
+        wait_until(
             lambda: self.gallery.position(case) == (window_x + 150, window_y + 110),
             what="the case centred over the window")
-        self.gallery.wait_until(
+        wait_until(
             lambda: frame_is_at(Screenshot(case), 0, 0, CASE_WIDTH, CASE_HEIGHT),
             what="the popped-out case drawn")
         self.assertTrue(self.case_is_gone_from_the_window())
         # While the case is out, the window takes no input: its buttons do nothing.
         self.gallery.click(self.gallery.window, *SHOW_BUTTON)
+        time.sleep(0.3)  # time for the case to show, which it must not
         self.assertTrue(self.case_is_gone_from_the_window())
 
         self.gallery.click(case, *CLOSE_BUTTON)
-        self.gallery.wait_until(lambda: not self.shown(case), what="the case to go back")
+        wait_until(lambda: not self.shown(case), what="the case to go back")
         self.assertTrue(self.case_is_gone_from_the_window())
         # Put back, the case is the window's again, hidden until the window shows it.
         self.gallery.click(self.gallery.window, *SHOW_BUTTON)

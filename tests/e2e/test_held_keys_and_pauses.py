@@ -6,7 +6,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import Stopwatch
+from stopwatch import FIRST_SLOT, Stopwatch, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -50,16 +50,20 @@ class HeldKeysAndPausesTest(unittest.TestCase):
     # The counter goes on while the process is stopped, as it does through a suspend, so
     # the first tick afterwards spans all of it.
     def test_a_lap_after_the_program_was_stopped_for_seconds_is_well_formed(self):
+        at_rest = self.stopwatch.time_display()
+        empty_slot = self.stopwatch.screenshot().region(FIRST_SLOT)
         started = time.monotonic()
         self.stopwatch.keys("F5")
-        time.sleep(0.3)
+        wait_until(lambda: self.stopwatch.time_display() != at_rest, what="the clock to run")
         self.stopwatch.process.send_signal(signal.SIGSTOP)
         stopped = time.monotonic()
-        time.sleep(6)
+        time.sleep(6)  # the time the program is held up
         self.stopwatch.keys("space")
         held_up = time.monotonic() - stopped
         self.stopwatch.process.send_signal(signal.SIGCONT)
-        time.sleep(0.3)
+        # The press waits in the program's queue; a close taken first would save no lap.
+        wait_until(lambda: self.stopwatch.screenshot().region(FIRST_SLOT) != empty_slot,
+                   what="the lap in the first slot")
         laps = self.laps_on_close()
         ended = time.monotonic()
 

@@ -7,7 +7,7 @@ import sys
 import tempfile
 import unittest
 
-from stopwatch import RECORD_FILE, Stopwatch, blocks, contents, run, slots
+from stopwatch import RECORD_FILE, Stopwatch, blocks, contents, run, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 BUILD_DIRECTORY = os.path.dirname(os.path.abspath(EXECUTABLE))
@@ -48,8 +48,8 @@ class InstalledProgramTest(unittest.TestCase):
 
     def test_ten_laps_go_to_the_documents_folder(self):
         self.stopwatch.keys("F5", *["space"] * 10)
-        self.stopwatch.wait_until(lambda: self.documents_file() is not None,
-                                  what="the record file in the documents folder")
+        wait_until(lambda: self.documents_file() is not None,
+                   what="the record file in the documents folder")
         saved = blocks(self.documents_file())
         self.assertEqual(len(saved), 1)
         self.assertEqual(len([text for text in slots(saved[0]) if text != "无记录"]), 10)

@@ -6,12 +6,9 @@ import sys
 import time
 import unittest
 
-from stopwatch import Stopwatch, blocks, slots
+from stopwatch import Stopwatch, blocks, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
-
-# The time display, in the window's pixels.
-DISPLAY = (40, 72, 705, 201)
 
 
 class MainWindowTest(unittest.TestCase):
@@ -19,23 +16,17 @@ class MainWindowTest(unittest.TestCase):
         self.stopwatch = Stopwatch(EXECUTABLE)
         self.addCleanup(self.stopwatch.stop)
 
-    def display(self):
-        shot = self.stopwatch.screenshot()
-        left, top, right, bottom = DISPLAY
-        return bytes(b for y in range(top, bottom) for x in range(left, right)
-                     for b in shot.pixel(x, y))
-
     def test_f5_starts_the_clock_and_the_display_follows_it(self):
-        at_rest = self.display()
+        at_rest = self.stopwatch.time_display()
         self.stopwatch.keys("F5")
-        first = self.display()
+        first = self.stopwatch.time_display()
         self.assertNotEqual(first, at_rest)
-        self.stopwatch.wait_until(lambda: self.display() != first, what="the display to move on")
+        wait_until(lambda: self.stopwatch.time_display() != first,
+                   what="the display to move on")
 
     def test_ten_laps_append_one_block_and_the_eleventh_starts_over(self):
         self.stopwatch.keys("F5", *["space"] * 10)
-        self.stopwatch.wait_until(lambda: self.stopwatch.record_file() is not None,
-                                  what="the record file")
+        wait_until(lambda: self.stopwatch.record_file() is not None, what="the record file")
         saved = blocks(self.stopwatch.record_file())
         self.assertEqual(len(saved), 1)
         self.assertRegex(saved[0][0], r"^日期：\d{4}年\d{2}月\d{2}日$")
@@ -46,12 +37,13 @@ class MainWindowTest(unittest.TestCase):
             self.assertRegex(text, r"^\d{2}:\d{2}:\d{2}\.\d{3}$")
 
         self.stopwatch.keys("space")
-        time.sleep(0.3)
+        time.sleep(0.3)  # time for a save that must not come
         self.assertEqual(len(blocks(self.stopwatch.record_file())), 1)
 
     def test_delete_while_running_waits_for_the_stop(self):
+        at_rest = self.stopwatch.time_display()
         self.stopwatch.keys("F5", "Delete")
-        time.sleep(0.3)
+        wait_until(lambda: self.stopwatch.time_display() != at_rest, what="the clock to run")
         self.stopwatch.keys("F6", "space")
         self.stopwatch.close_window()
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)

@@ -1,20 +1,11 @@
 """The program starts and shows its main window at rest."""
 
 import sys
-import time
 import unittest
 
-from stopwatch import Stopwatch
+from stopwatch import TIME_DISPLAY, Stopwatch, is_red
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
-
-# The time display, in the window's pixels.
-DISPLAY = (40, 72, 705, 201)
-
-
-def is_red(pixel):
-    red, green, blue = pixel
-    return red > 200 and green < 60 and blue < 60
 
 
 class StartupTest(unittest.TestCase):
@@ -23,10 +14,9 @@ class StartupTest(unittest.TestCase):
         self.addCleanup(self.stopwatch.stop)
 
     def test_shows_zero_in_red_on_the_blue_gradient(self):
-        time.sleep(0.5)  # the first frame
         shot = self.stopwatch.screenshot()
         self.assertEqual((shot.width, shot.height), (728, 576))
-        left, top, right, bottom = DISPLAY
+        left, top, right, bottom = TIME_DISPLAY
         self.assertEqual(shot.pixel(right - 1, top), (0x6B, 0x6B, 0xEA))
         bottom_row = shot.pixel(right - 1, bottom - 1)
         self.assertEqual(bottom_row[0] + 127, bottom_row[2])

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/skin/SkinLook.h"
 #include "controls/forms/TwipsSurface.h"
+#include "controls/skin/SkinLook.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "controls/common/BandGradient.h"
-#include "controls/wincase/CaseLook.h"
 #include "controls/forms/TwipsSurface.h"
+#include "controls/wincase/CaseLook.h"
 #include "tests/support/Printers.h"
 
 namespace {

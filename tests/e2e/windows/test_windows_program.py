@@ -18,7 +18,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from stopwatch import (MAIN_TITLE, RECORD_FILE, Stopwatch, blocks, contents, run,  # noqa: E402
-                       slots)
+                       slots, wait_until)
 
 PACKAGES = sys.argv.pop(1)
 BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
@@ -59,9 +59,8 @@ class WindowsProgram(Stopwatch):
             return log.read().decode("utf-8", errors="replace")
 
     def wait_for_blocks(self, count):
-        self.wait_until(lambda: self.record_file() is not None and
-                        len(blocks(self.record_file())) == count, timeout=20,
-                        what=f"{count} blocks")
+        wait_until(lambda: self.record_file() is not None and
+                   len(blocks(self.record_file())) == count, what=f"{count} blocks")
         return blocks(self.record_file())
 
 
@@ -137,15 +136,13 @@ class WindowsProgramTest(unittest.TestCase):
         program = self.start(self.unpacked())
         program.keys("F11")
         # Wine leaves a tool window to itself, not to the window manager.
-        found = []
-        program.wait_until(lambda: found.extend(subprocess.run(
+        big = wait_until(lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", BIG_SCREEN_TITLE],
-            capture_output=True, text=True).stdout.split()) or found, what="the big screen")
-        big = found[0]
+            capture_output=True, text=True).stdout.split(), what="the big screen")[0]
         screen = run("xwininfo", "-root")
         size = tuple(int(re.search(rf"{name}: +(\d+)", screen).group(1))
                      for name in ("Width", "Height"))
-        program.wait_until(lambda: window_size(big) == size, what=f"the size {size}")
+        wait_until(lambda: window_size(big) == size, what=f"the size {size}")
 
     def test_the_end_of_the_windows_session_saves_the_laps(self):
         program = self.start(self.unpacked())
@@ -179,8 +176,8 @@ class WindowsProgramTest(unittest.TestCase):
         # from a copy of itself after the first process returns.
         subprocess.run(["wine", os.path.join(folder, "Uninstall.exe"), "/S"], check=True,
                        timeout=120)
-        program.wait_until(lambda: os.listdir(folder) == [RECORD_FILE] and
-                           not os.path.exists(shortcut), what="the uninstall")
+        wait_until(lambda: os.listdir(folder) == [RECORD_FILE] and not os.path.exists(shortcut),
+                   what="the uninstall")
         self.assertEqual(blocks(contents(os.path.join(folder, RECORD_FILE))), [block])
 
 
