@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import RECORD_FILE, Stopwatch, blocks
+from stopwatch import RECORD_FILE, Stopwatch, blocks, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -89,6 +89,24 @@ class RecordFileTest(unittest.TestCase):
         stopwatch.process.send_signal(signal.SIGTERM)
         self.assertEqual(stopwatch.wait_for_exit(), 0)
         self.assertEqual(len(blocks(stopwatch.record_file()[len(EARLIER):])), 1)
+
+    def test_ten_laps_whose_save_failed_outlive_the_next_lap(self):
+        stopwatch = self.start(prepare=earlier_records)
+        with open(stopwatch.record_file_path(), "r+b") as held:
+            fcntl.lockf(held, fcntl.LOCK_EX)
+            stopwatch.keys("F5", *["space"] * 10)
+            box = stopwatch.wait_for_message_box()
+            stopwatch.keys("Escape", window=box)  # the box's "取消"
+            wait_until(lambda: not stopwatch.window_exists(box), what="the box to close")
+            stopwatch.keys("space")  # the eleventh lap starts the table over
+        # The lock is free: the close writes the waiting block, then the table.
+        stopwatch.process.send_signal(signal.SIGTERM)
+        self.assertEqual(stopwatch.wait_for_exit(), 0)
+        saved = blocks(stopwatch.record_file()[len(EARLIER):])
+        self.assertEqual(len(saved), 2)
+        self.assertNotIn("无记录", slots(saved[0]))
+        self.assertEqual(slots(saved[1])[1:], ["无记录"] * 9)
+        self.assertGreater(slots(saved[1])[0], slots(saved[0])[9])
 
     def test_a_file_size_limit_fails_the_save_and_the_program_runs_on(self):
         stopwatch = self.start(prepare=earlier_records,
