@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <ostream>
@@ -10,10 +9,16 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(const QColor& colour, std::ostream* out) {
-    *out << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
-
 inline void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
 }
+
+// Only tests built with Qt Gui have colours to show: the tests of what needs no window
+// system build with Qt Core alone.
+#if __has_include(<QColor>)
+#include <QColor>
+
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << "RGB(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
+#endif

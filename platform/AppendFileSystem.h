@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <chrono>
+#include <memory>
+
+#include "FileError.h"
+
+// What one try at locking a whole file came to.
+struct LockAttempt {
+    enum class Result {
+        Taken,
+        // Another copy of the program holds it; a later try may succeed.
+        HeldElsewhere,
+        // The file system has no locks, as a network share without its lock service.
+        NoLocks,
+        Failed,
+    };
+    Result result = Result::Failed;
+    FileError error{};  // why it failed
+};
+
+// A file opened for an append, in the steps that each system takes its own way; the
+// append made of them, and what it takes back on a failure, is written once
+// (appendWhole). Ending the object closes the file and gives up its lock.
+class AppendFile {
+public:
+    virtual ~AppendFile() = default;
+
+    // Takes the lock at once if no other copy holds it.
+    [[nodiscard]] virtual LockAttempt tryLock() = 0;
+    // Whether the path still names this file, not one that replaced it or nothing.
+    [[nodiscard]] virtual bool stillAtPath() = 0;
+    [[nodiscard]] virtual FileError readSize(qint64& size) = 0;
+    // Puts a new file's entry in its folder on the disk.
+    [[nodiscard]] virtual FileError flushFolderEntry() = 0;
+    // Writes all the bytes at the file's end, which is at `end` while the lock is held.
+    [[nodiscard]] virtual FileError writeAtEnd(const QByteArray& bytes, qint64 end) = 0;
+    // Puts what was written on the disk.
+    [[nodiscard]] virtual FileError flush() = 0;
+    [[nodiscard]] virtual bool truncate(qint64 size) = 0;
+    // Removes the file from its folder; only for a file that this save created.
+    [[nodiscard]] virtual bool remove() = 0;
+};
+
+// A file, or why there is none; neither when the file went away while it was opened.
+struct AppendOpening {
+    std::unique_ptr<AppendFile> file;
+    FileError error;
+};
+
+// Opens files for appending: only regular files, never devices, pipes or folders, and
+// without waiting for a reader or a driver.
+class AppendFileSystem {
+public:
+    virtual ~AppendFileSystem() = default;
+
+    // Creates the file, failing with AlreadyExists when there is one.
+    [[nodiscard]] virtual AppendOpening createNew(const QString& path) = 0;
+    [[nodiscard]] virtual AppendOpening openExisting(const QString& path) = 0;
+    // Waits between two tries at a lock; a termination signal may end the wait early.
+    [[nodiscard]] virtual FileError pause(std::chrono::milliseconds duration) = 0;
+};
+
+// This system's files. One implementation per system.
+[[nodiscard]] std::unique_ptr<AppendFileSystem> systemAppendFileSystem();

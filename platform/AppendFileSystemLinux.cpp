@@ -1,0 +1,163 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <ctime>
+#include <utility>
+
+#include "AppendFileSystem.h"
+
+namespace {
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The record file, opened for appending: every write lands at its end.
+class LinuxAppendFile final : public AppendFile {
+public:
+    LinuxAppendFile(QByteArray path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    ~LinuxAppendFile() override { ::close(m_fd); }
+    LinuxAppendFile(const LinuxAppendFile&) = delete;
+    LinuxAppendFile& operator=(const LinuxAppendFile&) = delete;
+
+    // Only a regular file takes appended lines; anything else (a named pipe, a device, a
+    // socket) is refused. Writes then wait for the disk as they should.
+    FileError acceptRegularFile() {
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0) return systemFileError(errno);
+        if (!S_ISREG(status.st_mode)) return {FileErrorReason::NotARegularFile};
+        if (const int flags = ::fcntl(m_fd, F_GETFL);
+            flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            return systemFileError(errno);
+        }
+        return {};
+    }
+
+    // An open file description's lock, which closing the file gives up. Where the file
+    // system has no locks (ENOLCK) the save goes on alone.
+    LockAttempt tryLock() override {
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(m_fd, F_OFD_SETLK, &whole) == 0) return {LockAttempt::Result::Taken};
+        if (errno == ENOLCK) return {LockAttempt::Result::NoLocks};
+        if (errno == EAGAIN || errno == EACCES) return {LockAttempt::Result::HeldElsewhere};
+        return {LockAttempt::Result::Failed, systemFileError(errno)};
+    }
+
+    bool stillAtPath() override {
+        struct stat opened {};
+        struct stat atPath {};
+        return ::fstat(m_fd, &opened) == 0 && ::stat(m_path.constData(), &atPath) == 0 &&
+               sameFile(opened, atPath);
+    }
+
+    FileError readSize(qint64& size) override {
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0) return systemFileError(errno);
+        size = status.st_size;
+        return {};
+    }
+
+    // That flush is best effort where the folder cannot be opened for it (one that may be
+    // written but not read, mode 0300) or its file system has no such flush: the
+    // journalling file systems commit a new file's entry with the file's own flush anyway.
+    // A flush that fails outright is a failure like any other.
+    FileError flushFolderEntry() override {
+        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).path());
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return {};
+        int error = ::fsync(fd) == 0 ? 0 : errno;
+        if (error == EINVAL || error == EOPNOTSUPP) error = 0;
+        ::close(fd);
+        return error == 0 ? FileError{} : systemFileError(error);
+    }
+
+    // The file is open for appending, so the system puts every write at the end, which
+    // is `end` while the lock is held and still the end where there are no locks. A
+    // short write goes on from where it stopped; a signal that interrupts it ends the
+    // save, which then takes back what had been written.
+    FileError writeAtEnd(const QByteArray& bytes, qint64 /*end*/) override {
+        const char* next = bytes.constData();
+        auto left = static_cast<std::size_t>(bytes.size());
+        while (left > 0) {
+            const ssize_t written = ::write(m_fd, next, left);
+            if (written < 0) return systemFileError(errno);
+            next += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        return {};
+    }
+
+    FileError flush() override { return ::fsync(m_fd) == 0 ? FileError{} : systemFileError(errno); }
+
+    bool truncate(qint64 size) override {
+        int truncated = 0;
+        do {
+            truncated = ::ftruncate(m_fd, size);
+        } while (truncated != 0 && errno == EINTR);
+        return truncated == 0;
+    }
+
+    bool remove() override { return ::unlink(m_path.constData()) == 0; }
+
+private:
+    QByteArray m_path;
+    int m_fd;
+};
+
+AppendOpening accepted(const QByteArray& path, int fd) {
+    auto file = std::make_unique<LinuxAppendFile>(path, fd);
+    if (const FileError refusal = file->acceptRegularFile()) return {nullptr, refusal};
+    return {std::move(file), {}};
+}
+
+// Opens without waiting, since opening a named pipe for writing would otherwise wait
+// for a reader, with the window unable to respond meanwhile.
+constexpr int OpenFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+class LinuxAppendFileSystem final : public AppendFileSystem {
+public:
+    AppendOpening createNew(const QString& path) override {
+        const QByteArray nativePath = QFile::encodeName(path);
+        const int fd = ::open(nativePath.constData(), OpenFlags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) return {nullptr, systemFileError(errno)};
+        return accepted(nativePath, fd);
+    }
+
+    AppendOpening openExisting(const QString& path) override {
+        const QByteArray nativePath = QFile::encodeName(path);
+        const int fd = ::open(nativePath.constData(), OpenFlags);
+        if (fd >= 0) return accepted(nativePath, fd);
+        const int error = errno;
+        // A pipe without a reader, a socket, or a device without its driver.
+        if (error == ENXIO) return {nullptr, {FileErrorReason::NotARegularFile}};
+        if (error == ENOENT) {
+            struct stat entry {};
+            if (::lstat(nativePath.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)) {
+                return {nullptr, {FileErrorReason::DanglingSymbolicLink}};
+            }
+            return {};
+        }
+        return {nullptr, systemFileError(error)};
+    }
+
+    // A termination signal interrupts the wait, and so the save.
+    FileError pause(std::chrono::milliseconds duration) override {
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(duration);
+        timespec pause{};
+        pause.tv_sec = static_cast<time_t>(seconds.count());
+        pause.tv_nsec = static_cast<long>(std::chrono::nanoseconds(duration - seconds).count());
+        return ::nanosleep(&pause, nullptr) == 0 ? FileError{} : systemFileError(errno);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<AppendFileSystem> systemAppendFileSystem() {
+    return std::make_unique<LinuxAppendFileSystem>();
+}

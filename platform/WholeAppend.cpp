@@ -1,0 +1,105 @@
+#include "WholeAppend.h"
+
+#include <utility>
+
+#include "FileErrorText.h"
+
+namespace {
+
+// Another copy may remove the file between two steps of opening it; past this many
+// tries the file is taken to be changing too fast to save to.
+constexpr int MaxOpenAttempts = 8;
+
+AppendResult failure(const FileError& error) { return {false, fileErrorText(error)}; }
+
+// The file as this save holds it.
+struct HeldFile {
+    std::unique_ptr<AppendFile> file;
+    bool created = false;  // by this save, so that a failure may take the file back
+    bool locked = false;
+};
+
+// Creating the file exclusively tells whether this save made it. A file that neither
+// opens nor refuses went away since the exclusive create found it.
+AppendOpening open(AppendFileSystem& files, const QString& path, HeldFile& held) {
+    AppendOpening made = files.createNew(path);
+    held.created = made.error.reason != FileErrorReason::AlreadyExists;
+    if (held.created) return made;
+    return files.openExisting(path);
+}
+
+// Waits until no other copy is saving to the file, then keeps them out until this
+// save has ended, so that a failed save can take back its bytes without cutting off a
+// block that another copy has just reported saved. Another copy holds the lock only for
+// the moment its save takes; one that holds it far longer has stopped or hung, and the
+// window must not wait on it, so the wait is bounded: 300 tries 10 ms apart. On a file
+// system without locks (a network share without its lock service) the save goes on
+// alone, as the only copy saving there mostly is.
+FileError lockWholeFile(AppendFileSystem& files, HeldFile& held) {
+    constexpr std::chrono::milliseconds Retry{10};
+    constexpr int Tries = 300;
+    for (int tried = 1;; ++tried) {
+        const LockAttempt attempt = held.file->tryLock();
+        switch (attempt.result) {
+            case LockAttempt::Result::Taken:
+                held.locked = true;
+                return {};
+            case LockAttempt::Result::NoLocks:
+                return {};
+            case LockAttempt::Result::Failed:
+                return attempt.error;
+            case LockAttempt::Result::HeldElsewhere:
+                break;
+        }
+        if (tried == Tries) return {FileErrorReason::HeldByAnotherProgram};
+        if (const FileError error = files.pause(Retry)) return error;
+    }
+}
+
+// A new file is only durable once its folder's entry is, too.
+FileError writeDurably(const HeldFile& held, const QByteArray& bytes, qint64 end) {
+    if (held.created) {
+        if (const FileError error = held.file->flushFolderEntry()) return error;
+    }
+    if (const FileError error = held.file->writeAtEnd(bytes, end)) return error;
+    return held.file->flush();
+}
+
+// Takes back what this save added and nothing else: while the lock is held no other
+// copy writes. A file that this save created and that holds nothing else goes; copies
+// that opened it meanwhile see that it has gone once they hold the lock, and open again.
+// The save has failed already and says so; what the take-back itself meets is not
+// reported on top.
+void takeBack(const HeldFile& held, qint64 size) {
+    AppendFile& file = *held.file;
+    if (held.created && held.locked && size == 0 && file.stillAtPath() && file.remove()) return;
+    if (file.truncate(size)) static_cast<void>(file.flush());
+}
+
+AppendResult appendToHeldFile(const HeldFile& held, const QByteArray& bytes) {
+    qint64 end = 0;
+    if (const FileError error = held.file->readSize(end)) return failure(error);
+    const FileError error = writeDurably(held, bytes, end);
+    if (!error) return {true, {}};
+    takeBack(held, end);
+    return failure(error);
+}
+
+}  // namespace
+
+AppendResult appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes) {
+    for (int attempt = 0; attempt < MaxOpenAttempts; ++attempt) {
+        HeldFile held;
+        AppendOpening opening = open(files, path, held);
+        if (opening.error) return failure(opening.error);
+        if (!opening.file) continue;
+        held.file = std::move(opening.file);
+        if (const FileError error = lockWholeFile(files, held)) return failure(error);
+        if (!held.file->stillAtPath()) continue;
+        // The bytes are on the disk once the flush has succeeded; closing, as the held
+        // file ends, could only repeat an error that the flush would have reported.
+        // Closing also gives up the lock.
+        return appendToHeldFile(held, bytes);
+    }
+    return failure({FileErrorReason::KeepsChanging});
+}
