@@ -17,6 +17,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/RecordFileLocation.h"
 #include "platform/StartingTerminal.h"
+#include "platform/TerminalText.h"
 #include "platform/UnplannedExit.h"
 #include "platform/WebBrowser.h"
 
@@ -55,18 +56,19 @@ int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
     useStartingTerminal();
     switch (commandLine.request()) {
         case CommandLine::Request::Help:
-            std::fputs(
-                qPrintable(commandLine.helpText(recordFileLocation(commandLine.recordFile()).path)),
-                stdout);
+            std::fputs(terminalText(
+                           commandLine.helpText(recordFileLocation(commandLine.recordFile()).path))
+                           .constData(),
+                       stdout);
             return 0;
         case CommandLine::Request::Version:
-            std::fputs(qPrintable(CommandLine::versionText()), stdout);
+            std::fputs(terminalText(CommandLine::versionText()).constData(), stdout);
             return 0;
         case CommandLine::Request::Error:
         case CommandLine::Request::Run:
             break;
     }
-    std::fputs(qPrintable(commandLine.errorText()), stderr);
+    std::fputs(terminalText(commandLine.errorText()).constData(), stderr);
     return CommandLine::UsageErrorStatus;
 }
 

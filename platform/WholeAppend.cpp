@@ -23,8 +23,10 @@ struct HeldFile {
 // opens nor refuses went away since the exclusive create found it.
 AppendOpening open(AppendFileSystem& files, const QString& path, HeldFile& held) {
     AppendOpening made = files.createNew(path);
-    held.created = made.error.reason != FileErrorReason::AlreadyExists;
-    if (held.created) return made;
+    if (made.error.reason != FileErrorReason::AlreadyExists) {
+        held.created = made.file != nullptr;
+        return made;
+    }
     return files.openExisting(path);
 }
 

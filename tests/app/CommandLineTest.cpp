@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "app/CommandLine.h"
 #include "tests/support/Printers.h"
@@ -54,7 +55,8 @@ TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     }
     // As the system writes paths: with backslashes on Windows.
     EXPECT_TRUE(help.contains(QDir::toNativeSeparators(path)));
-    EXPECT_FALSE(help.contains("-platform"));
+    // Qt's own options stay hidden; a path shown above may hold the word, an option line not.
+    EXPECT_FALSE(help.contains(QRegularExpression(QStringLiteral(R"(\s-{1,2}platform\b)"))));
 }
 
 // Each mistake is named in Chinese, as the rest of the program speaks.
