@@ -31,6 +31,21 @@ protected:
         }
     }
 
+    void writeUserDirectorySettings(const QByteArray& documentsEntry) {
+        QDir(home.path()).mkpath("config");
+        QFile settings(home.filePath("config/user-dirs.dirs"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("XDG_DOCUMENTS_DIR=\"" + documentsEntry + "\"\n");
+    }
+    // The documents folder of a program started in the home folder.
+    QString documentsStartedAtHome() const {
+        const QString started = QDir::currentPath();
+        QDir::setCurrent(home.path());
+        const QString documents = documentsDirectory();
+        QDir::setCurrent(started);
+        return documents;
+    }
+
     QByteArray savedHome = qgetenv("HOME");
     QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir home;
@@ -41,34 +56,20 @@ TEST_F(DocumentsDirectoryTest, TheHomeFolderWhenThereIsNoDocumentsFolder) {
 }
 
 TEST_F(DocumentsDirectoryTest, TheDocumentsFolderOfTheUserDirectorySettings) {
-    QDir(home.path()).mkpath("config");
     QDir(home.path()).mkpath("我的文档");
-    QFile settings(home.filePath("config/user-dirs.dirs"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("XDG_DOCUMENTS_DIR=\"$HOME/我的文档\"\n");
-    settings.close();
+    writeUserDirectorySettings("$HOME/我的文档");
     EXPECT_EQ(documentsDirectory(), home.filePath("我的文档"));
 }
 
 // The XDG rules ignore a relative entry; it would name a folder below wherever the
 // program was started.
 TEST_F(DocumentsDirectoryTest, ARelativeEntryIsIgnored) {
-    QDir(home.path()).mkpath("config");
     QDir(home.path()).mkpath("docs");
-    QFile settings(home.filePath("config/user-dirs.dirs"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("XDG_DOCUMENTS_DIR=\"docs\"\n");
-    settings.close();
-    const QString started = QDir::currentPath();
-    QDir::setCurrent(home.path());
-    const QString documents = documentsDirectory();
-    QDir::setCurrent(started);
-    EXPECT_EQ(documents, home.path());
+    writeUserDirectorySettings("docs");
+    EXPECT_EQ(documentsStartedAtHome(), home.path());
 
     qputenv("XDG_DOCUMENTS_DIR", "docs");
-    QDir::setCurrent(home.path());
-    EXPECT_EQ(documentsDirectory(), home.path());
-    QDir::setCurrent(started);
+    EXPECT_EQ(documentsStartedAtHome(), home.path());
 }
 
 // Without HOME the user's home folder comes from the password database, never the root.
