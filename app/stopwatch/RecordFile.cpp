@@ -28,16 +28,12 @@ RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
                 QStringLiteral("无法创建文件夹“%1”").arg(m_location.folderToCreate),
                 m_waiting.front().block};
     }
-    return appendWaiting(m_location.path);
-}
-
-RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
-    return appendWaiting(path);
+    return saveWaitingTo(m_location.path);
 }
 
 // Blocks go out oldest first and one at a time, so that a failure leaves the file with
 // whole blocks in the order they were saved.
-RecordFile::SaveOutcome RecordFile::appendWaiting(const QString& path) {
+RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
     while (!m_waiting.isEmpty()) {
         const QStringList& block = m_waiting.front().block;
         const AppendResult appended = m_appender.appendLines(path, block);

@@ -43,8 +43,6 @@ public:
     const QString& path() const { return m_location.path; }
 
 private:
-    SaveOutcome appendWaiting(const QString& path);
-
     struct Waiting {
         LapTable::Slots texts;
         QStringList block;
