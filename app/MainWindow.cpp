@@ -276,10 +276,15 @@ void MainWindow::PollShortcuts() {
 }
 
 void MainWindow::showBigScreen() {
+    // The open one comes to the front but is not asked to take the keyboard, which every
+    // key reaches in either window anyway. On X11 Qt counts a window active as soon as it
+    // asks the window manager to activate it; where the window manager did not follow (a
+    // request racing the window's mapping or closing), closing the big screen left no
+    // window active for Qt while the keyboard stayed with the main window, and the
+    // shortcuts, which act only in an active window, were dead until a click.
     if (m_bigScreen) {
         m_bigScreen->show();
         m_bigScreen->raise();
-        m_bigScreen->activateWindow();
         return;
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock
