@@ -86,12 +86,17 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                 cancel = true;
             });
 
+    // Each press going down is told to the rule, which judges a Delete then.
+    const std::array polled = polledKeys();
+    m_keyState = new KeyState(QList<int>(polled.begin(), polled.end()), this);
+    connect(m_keyState, &KeyState::pressed, this, [this](int key) {
+        m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), m_keyState->read(key),
+                                [this] { return resetOffered(); });
+    });
     // The key poll runs for the whole life of the program, but a poll can only act after
     // a key moved or a command changed whether Delete may act, so it sleeps in between:
     // some 800 fewer wake-ups a second, with every press seen at the next 1 ms tick as
     // before.
-    const std::array polled = polledKeys();
-    m_keyState = new KeyState(QList<int>(polled.begin(), polled.end()), this);
     connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
     connect(m_keyPoll, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
@@ -270,10 +275,12 @@ void MainWindow::PollShortcuts() {
     m_polling = true;
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
     m_shortcuts.PollShortcuts([this](Qt::Key key) { return m_keyState->read(key); },
-                              [this] { return m_stopwatch.offer().resetEnabled; },
+                              [this] { return resetOffered(); },
                               [this](Command command) { runCommand(command); });
     m_polling = false;
 }
+
+bool MainWindow::resetOffered() const { return m_stopwatch.offer().resetEnabled; }
 
 void MainWindow::showBigScreen() {
     // The open one comes to the front but is not asked to take the keyboard, which every

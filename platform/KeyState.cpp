@@ -38,12 +38,12 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     auto found = m_keys.find(keyEvent->key());
     if (found == m_keys.end() || keyEvent->isAutoRepeat() || found->down == press) return false;
-    if (!press) {
-        found->releasedAt = keyEvent->timestamp();
-    } else if (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt) {
-        found->toggled = !found->toggled;
-    }
+    const bool newPress =
+        press && (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt);
+    if (!press) found->releasedAt = keyEvent->timestamp();
+    if (newPress) found->toggled = !found->toggled;
     found->down = press;
+    if (newPress) emit pressed(keyEvent->key());
     emit changed();
     return false;
 }

@@ -100,6 +100,8 @@ struct Keystrokes {
     std::vector<KeyEvent> events;
     // The read after each event.
     std::vector<std::int16_t> reads;
+    // How many presses the key state tells of.
+    int presses;
 };
 
 void PrintTo(const Keystrokes& row, std::ostream* out) { *out << row.name; }
@@ -116,10 +118,12 @@ protected:
 TEST_P(KeyRepeatTest, AHeldKeyIsOnePress) {
     const Keystrokes& row = GetParam();
     ASSERT_EQ(row.events.size(), row.reads.size());
+    QSignalSpy presses(&keys, &KeyState::pressed);
     for (std::size_t index = 0; index < row.events.size(); ++index) {
         send(row.events[index]);
         EXPECT_EQ(keys.read(Qt::Key_Space), row.reads[index]) << "after event " << index;
     }
+    EXPECT_EQ(presses.count(), row.presses);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,18 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Detectable auto-repeat: presses only, and one release.
         Keystrokes{"PressesOnly",
                    {press(1), press(660), press(700), press(740), release(900)},
-                   {DownOnce, DownOnce, DownOnce, DownOnce, 1}},
+                   {DownOnce, DownOnce, DownOnce, DownOnce, 1},
+                   1},
         // Each repeat a release and a press of one time, some marked as repeats.
         Keystrokes{"FirstPairUnmarked",
                    {press(1), release(660), press(660), markedRelease(700), markedPress(700),
                     release(900)},
-                   {DownOnce, 1, DownOnce, DownOnce, DownOnce, 1}},
+                   {DownOnce, 1, DownOnce, DownOnce, DownOnce, 1},
+                   1},
         Keystrokes{"PairsUnmarked",
                    {press(1), release(660), press(660), release(700), press(700), release(900)},
-                   {DownOnce, 1, DownOnce, 1, DownOnce, 1}},
+                   {DownOnce, 1, DownOnce, 1, DownOnce, 1},
+                   1},
         Keystrokes{"PressedAgain",
                    {press(1), release(100), press(101), release(200), press(300), release(400)},
-                   {DownOnce, 1, DownTwice, 0, DownOnce, 1}}),
+                   {DownOnce, 1, DownTwice, 0, DownOnce, 1},
+                   3}),
     [](const ::testing::TestParamInfo<Keystrokes>& row) { return std::string(row.param.name); });
 
 }  // namespace
