@@ -86,9 +86,11 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                 cancel = true;
             });
 
-    // Each press going down is told to the rule, which judges a Delete then.
-    const std::array polled = polledKeys();
-    m_keyState = new KeyState(QList<int>(polled.begin(), polled.end()), this);
+    // Every key of the table is watched: the poll reads the polled ones, and each press
+    // going down is told to the rule, which judges a Delete then and lets a shortcut act
+    // once per press.
+    const std::array keys = allKeys();
+    m_keyState = new KeyState(QList<int>(keys.begin(), keys.end()), this);
     connect(m_keyState, &KeyState::pressed, this, [this](int key) {
         m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), m_keyState->read(key),
                                 [this] { return resetOffered(); });
@@ -164,14 +166,19 @@ void MainWindow::connectButtons() {
     }
 }
 
-// The keys of the table that are not polled, as application shortcuts.
+// The keys of the table that are not polled, as application shortcuts. A held key
+// activates its shortcut again with each auto-repeat, on X11 as plain presses; its command
+// runs only for a press that the key state saw go down.
 void MainWindow::connectCommandKeys() {
     for (const CommandKey& row : CommandKeys) {
         if (row.reach != KeyReach::Shortcut) continue;
         auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
         shortcut->setContext(Qt::ApplicationShortcut);
+        const Qt::Key key = row.keys.key();
         const Command command = row.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, key, command] {
+            if (m_shortcuts.takeShortcutPress(key)) runCommand(command);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Shortcuts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,10 +18,23 @@ std::int16_t onceReleased(std::int16_t state) { return static_cast<std::int16_t>
 
 void Shortcuts::keyWentDown(Qt::Key key, std::int16_t state, const ResetOffered& resetOffered) {
     const std::size_t row = rowOf(key);
-    // Dropped: once released, the key reads as it would after its action.
-    if (row < CommandKeys.size() && CommandKeys[row].command == Command::Reset && !resetOffered()) {
-        m_storedStates[row] = onceReleased(state);
+    if (row == CommandKeys.size()) return;
+    switch (CommandKeys[row].reach) {
+        case KeyReach::Shortcut:
+            m_pressedShortcuts[row] = true;
+            return;
+        case KeyReach::Polled:
+            // Dropped: once released, the key reads as it would after its action.
+            if (CommandKeys[row].command == Command::Reset && !resetOffered()) {
+                m_storedStates[row] = onceReleased(state);
+            }
+            return;
     }
+}
+
+bool Shortcuts::takeShortcutPress(Qt::Key key) {
+    const std::size_t row = rowOf(key);
+    return row < CommandKeys.size() && std::exchange(m_pressedShortcuts[row], false);
 }
 
 void Shortcuts::PollShortcuts(const KeyReader& keys, const ResetOffered& resetOffered,

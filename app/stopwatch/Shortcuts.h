@@ -6,9 +6,10 @@
 
 #include "CommandKeys.h"
 
-// The poll of the stopwatch's own keys (the polled rows of CommandKeys): each key acts
-// once per press, after it has been released. A key's state is remembered as it was
-// after its last action, so a press shows as a toggle that differs from it.
+// The rule of the program's keys (the rows of CommandKeys): each acts once per press. A
+// polled key acts after it has been released, at the next poll: its state is remembered as
+// it was after its last action, so a press shows as a toggle that differs from it. A
+// shortcut key acts as it goes down, and the auto-repeat of a held one is no new press.
 class Shortcuts {
 public:
     // The 16-bit state of a key: negative while down, lowest bit a toggle that flips
@@ -24,6 +25,11 @@ public:
     // stopped later (by a key held meanwhile, or the next stop).
     void keyWentDown(Qt::Key key, std::int16_t state, const ResetOffered& resetOffered);
 
+    // Whether a shortcut key's command runs now that its shortcut is activated: once for
+    // each press seen going down. A held key activates its shortcut again with every
+    // auto-repeat, which the key state does not count as a press.
+    bool takeShortcutPress(Qt::Key key);
+
     // Runs the command of every polled key pressed and released since its last action, in
     // the table's order: Space, F5, F6, Delete. A Delete acts only while reset is offered;
     // one that a command before it in this poll took the offer from is dropped.
@@ -33,4 +39,6 @@ private:
     // By the row of the table: a polled key's state right after its last action, zero until
     // then, so that a toggle already set at start-up counts as a press.
     std::array<std::int16_t, CommandKeys.size()> m_storedStates{};
+    // By the row of the table: a shortcut key went down since its command last ran.
+    std::array<bool, CommandKeys.size()> m_pressedShortcuts{};
 };

@@ -1,5 +1,5 @@
-"""Keys typed in quick bursts, as a user does: after bursts of F11 and Esc the shortcuts
-F11, Ctrl+S and Esc still act."""
+"""Keys held down or typed in quick bursts, as a user does: a held Ctrl+S saves one
+block, and after bursts of F11 and Esc the shortcuts F11, Ctrl+S and Esc still act."""
 
 import sys
 import unittest
@@ -33,6 +33,13 @@ class KeyPressesTest(unittest.TestCase):
     def wait_until_closed(self, window, by):
         self.stopwatch.wait_until(lambda: not self.stopwatch.window_exists(window),
                                   what=f"{by} to close the big screen")
+
+    def test_a_held_ctrl_s_saves_one_block(self):
+        self.stopwatch.hold("ctrl+s", 2)
+        # The program takes keys in order: once F11 has opened the big screen, every
+        # auto-repeat of the held keys before it has been handled.
+        self.open_big_screen()
+        self.assertEqual(self.saved_blocks(), 1)
 
     # F11 once more on the big screen just opened, then Esc at once: the second F11 once
     # asked the window manager to activate the big screen, and Qt counted it active

@@ -71,6 +71,22 @@ TEST_F(KeyStateTest, EachEventCountsOnceOnItsWayThroughTheWidgets) {
     EXPECT_EQ(changes.count(), 2);
 }
 
+// A press reaches the window first as a shortcut override, then as a key press unless a
+// shortcut took it.
+TEST_F(KeyStateTest, APressCountsOnceWhetherAShortcutTakesItOrNot) {
+    QSignalSpy presses(&keys, &KeyState::pressed);
+    send(window.windowHandle(), QEvent::ShortcutOverride, Qt::Key_Space);
+    press(Qt::Key_Space);
+    release(Qt::Key_Space);
+    EXPECT_EQ(keys.read(Qt::Key_Space), 1);
+    send(window.windowHandle(), QEvent::ShortcutOverride, Qt::Key_Space);
+    EXPECT_LT(keys.read(Qt::Key_Space), 0);
+    release(Qt::Key_Space);
+    EXPECT_EQ(keys.read(Qt::Key_Space), 0);
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0][0].toInt(), Qt::Key_Space);
+}
+
 TEST_F(KeyStateTest, OtherKeysAreNotWatched) {
     QSignalSpy changes(&keys, &KeyState::changed);
     press(Qt::Key_A);

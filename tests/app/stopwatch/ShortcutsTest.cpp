@@ -69,8 +69,9 @@ struct Commands {
     bool running = false;
 };
 
-// The rule driven as the main window drives it: each press going down is told to it, and
-// a poll runs after the keys moved.
+// The rule driven as the main window drives it: each press going down is told to it, a
+// poll runs after the keys moved, and a shortcut key's shortcut is activated with each
+// press and each auto-repeat of it.
 class ShortcutsTest : public ::testing::Test {
 protected:
     void press(Qt::Key key) {
@@ -87,6 +88,13 @@ protected:
             keyboard.reader(), [this] { return !commands.running; },
             [this](Command command) { commands.run(command); });
     }
+    void activate(Qt::Key key) {
+        for (const CommandKey& row : CommandKeys) {
+            if (row.keys.key() == key && shortcuts.takeShortcutPress(key))
+                commands.run(row.command);
+        }
+    }
+
     Keyboard keyboard;
     Commands commands;
     Shortcuts shortcuts;
@@ -139,7 +147,7 @@ TEST_F(ShortcutsTest, AToggleSetBeforeTheFirstPollCountsAsAPress) {
 }
 
 // What a user does with the keys, step by step, and the commands that follow.
-enum class Act { Press, Release, Tap, Poll, StopByMouse };
+enum class Act { Press, Release, Tap, Poll, Activate, StopByMouse };
 
 struct Step {
     Act act;
@@ -149,6 +157,8 @@ struct Step {
 Step keyDown(Qt::Key key) { return {Act::Press, key}; }
 Step keyUp(Qt::Key key) { return {Act::Release, key}; }
 Step keyTap(Qt::Key key) { return {Act::Tap, key}; }
+// The key's shortcut is activated: by its press, or by an auto-repeat while it is held.
+Step shortcut(Qt::Key key) { return {Act::Activate, key}; }
 const Step Poll{Act::Poll};
 // As a click on the stop button does, without a key.
 const Step StopByMouse{Act::StopByMouse};
@@ -179,6 +189,9 @@ TEST_P(KeyRuleTest, RunsEachCommandOncePerPress) {
                 break;
             case Act::Poll:
                 poll();
+                break;
+            case Act::Activate:
+                activate(step.key);
                 break;
             case Act::StopByMouse:
                 commands.running = false;
@@ -218,6 +231,33 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {keyDown(F5), keyTap(Delete), keyUp(F5), Poll, keyTap(F6), Poll},
                 "start stop "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+constexpr Qt::Key S = Qt::Key_S;  // of Ctrl+S
+constexpr Qt::Key F11 = Qt::Key_F11;
+constexpr Qt::Key Esc = Qt::Key_Escape;
+
+// A held key activates its shortcut again with every auto-repeat, which the key state
+// does not tell as a press.
+INSTANTIATE_TEST_SUITE_P(
+    ShortcutKeys, KeyRuleTest,
+    ::testing::Values(KeyCase{"HeldCtrlSSavesOnce",
+                              false,
+                              {keyDown(S), shortcut(S), shortcut(S), shortcut(S), keyUp(S)},
+                              "save "},
+                      KeyCase{"HeldF11ShowsOnce",
+                              false,
+                              {keyDown(F11), shortcut(F11), shortcut(F11), keyUp(F11)},
+                              "show "},
+                      KeyCase{"HeldEscClosesOnce",
+                              false,
+                              {keyDown(Esc), shortcut(Esc), shortcut(Esc), keyUp(Esc)},
+                              "close "},
+                      KeyCase{
+                          "PressedAgainActsAgain",
+                          false,
+                          {keyDown(S), shortcut(S), keyUp(S), keyDown(S), shortcut(S), keyUp(S)},
+                          "save save "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
