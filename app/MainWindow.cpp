@@ -87,12 +87,19 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                 cancel = true;
             });
 
+    // Every key of the table is watched: the poll reads the polled ones, and each press
+    // going down is told to the rule, which judges a Delete then and lets a shortcut act
+    // once per press.
+    const std::array keys = allKeys();
+    m_keyState = new KeyState(QList<int>(keys.begin(), keys.end()), this);
+    connect(m_keyState, &KeyState::pressed, this, [this](int key) {
+        m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), m_keyState->read(key),
+                                [this] { return resetOffered(); });
+    });
     // The key poll runs for the whole life of the program, but a poll can only act after
     // a key moved or a command changed whether Delete may act, so it sleeps in between:
     // some 800 fewer wake-ups a second, with every press seen at the next 1 ms tick as
     // before.
-    const std::array polled = polledKeys();
-    m_keyState = new KeyState(QList<int>(polled.begin(), polled.end()), this);
     connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
     connect(m_keyPoll, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
@@ -160,14 +167,19 @@ void MainWindow::connectButtons() {
     }
 }
 
-// The keys of the table that are not polled, as application shortcuts.
+// The keys of the table that are not polled, as application shortcuts. A held key
+// activates its shortcut again with each auto-repeat, on X11 as plain presses; its command
+// runs only for a press that the key state saw go down.
 void MainWindow::connectCommandKeys() {
     for (const CommandKey& row : CommandKeys) {
         if (row.reach != KeyReach::Shortcut) continue;
         auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
         shortcut->setContext(Qt::ApplicationShortcut);
+        const Qt::Key key = row.keys.key();
         const Command command = row.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { runCommand(command); });
+        connect(shortcut, &QShortcut::activated, this, [this, key, command] {
+            if (m_shortcuts.takeShortcutPress(key)) runCommand(command);
+        });
     }
 }
 
@@ -271,16 +283,23 @@ void MainWindow::PollShortcuts() {
     m_polling = true;
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
     m_shortcuts.PollShortcuts([this](Qt::Key key) { return m_keyState->read(key); },
-                              [this] { return m_stopwatch.offer().resetEnabled; },
+                              [this] { return resetOffered(); },
                               [this](Command command) { runCommand(command); });
     m_polling = false;
 }
 
+bool MainWindow::resetOffered() const { return m_stopwatch.offer().resetEnabled; }
+
 void MainWindow::showBigScreen() {
+    // The open one comes to the front but is not asked to take the keyboard, which every
+    // key reaches in either window anyway. On X11 Qt counts a window active as soon as it
+    // asks the window manager to activate it; where the window manager did not follow (a
+    // request racing the window's mapping or closing), closing the big screen left no
+    // window active for Qt while the keyboard stayed with the main window, and the
+    // shortcuts, which act only in an active window, were dead until a click.
     if (m_bigScreen) {
         m_bigScreen->show();
         m_bigScreen->raise();
-        m_bigScreen->activateWindow();
         return;
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock

@@ -83,6 +83,7 @@ private:
     void connectCommandKeys();
     void runCommand(Command command);
     void PollShortcuts();
+    bool resetOffered() const;
     void wakeShortcutPoll();
     void ClockTick();
     void showStopwatch();

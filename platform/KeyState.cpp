@@ -32,18 +32,21 @@ std::int16_t KeyState::read(int key) const {
 // at least a millisecond.
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     // A key event reaches the window first and is then passed on to widgets and their
-    // parents; taking it at the window sees each event exactly once.
-    const bool press = event->type() == QEvent::KeyPress;
-    if (!watched->isWindowType() || !(press || event->type() == QEvent::KeyRelease)) return false;
+    // parents; taking it at the window sees each event exactly once. A press reaches it
+    // first as a shortcut override, and as a key press only if no shortcut takes it: the
+    // first of the two is the press, the second finds the key down.
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::ShortcutOverride || type == QEvent::KeyPress;
+    if (!watched->isWindowType() || !(press || type == QEvent::KeyRelease)) return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     auto found = m_keys.find(keyEvent->key());
     if (found == m_keys.end() || keyEvent->isAutoRepeat() || found->down == press) return false;
-    if (!press) {
-        found->releasedAt = keyEvent->timestamp();
-    } else if (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt) {
-        found->toggled = !found->toggled;
-    }
+    const bool newPress =
+        press && (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt);
+    if (!press) found->releasedAt = keyEvent->timestamp();
+    if (newPress) found->toggled = !found->toggled;
     found->down = press;
+    if (newPress) emit pressed(keyEvent->key());
     emit changed();
     return false;
 }

@@ -19,6 +19,8 @@ public:
     std::int16_t read(int key) const;
 
 signals:
+    // A watched key went down as a new press: not as the auto-repeat of a held key.
+    void pressed(int key);
     // A watched key went down or up.
     void changed();
 

@@ -52,3 +52,13 @@ constexpr std::array<Qt::Key, PolledKeyCount> polledKeys() {
     }
     return keys;
 }
+
+// The key of every row in the table's order, without its modifiers: the keys whose
+// presses the program watches.
+constexpr std::array<Qt::Key, CommandKeys.size()> allKeys() {
+    std::array<Qt::Key, CommandKeys.size()> keys{};
+    for (std::size_t row = 0; row < CommandKeys.size(); ++row) {
+        keys[row] = CommandKeys[row].keys.key();
+    }
+    return keys;
+}

@@ -1,21 +1,57 @@
 #include "Shortcuts.h"
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The row of the table that holds the key; the table's size for a key not in it.
+std::size_t rowOf(Qt::Key key) {
+    const std::array keys = allKeys();
+    return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+// What a key that reads so now will read once released: its toggle alone.
+std::int16_t onceReleased(std::int16_t state) { return static_cast<std::int16_t>(state & 1); }
+
+}  // namespace
+
+void Shortcuts::keyWentDown(Qt::Key key, std::int16_t state, const ResetOffered& resetOffered) {
+    const std::size_t row = rowOf(key);
+    if (row == CommandKeys.size()) return;
+    switch (CommandKeys[row].reach) {
+        case KeyReach::Shortcut:
+            m_pressedShortcuts[row] = true;
+            return;
+        case KeyReach::Polled:
+            // Dropped: once released, the key reads as it would after its action.
+            if (CommandKeys[row].command == Command::Reset && !resetOffered()) {
+                m_storedStates[row] = onceReleased(state);
+            }
+            return;
+    }
+}
+
+bool Shortcuts::takeShortcutPress(Qt::Key key) {
+    const std::size_t row = rowOf(key);
+    return row < CommandKeys.size() && std::exchange(m_pressedShortcuts[row], false);
+}
+
 void Shortcuts::PollShortcuts(const KeyReader& keys, const ResetOffered& resetOffered,
                               const Run& run) {
     // Nothing acts while any of the polled keys is held.
     for (const Qt::Key key : polledKeys()) {
         if (keys(key) < 0) return;
     }
-    std::size_t polled = 0;
-    for (const CommandKey& row : CommandKeys) {
-        if (row.reach != KeyReach::Polled) continue;
-        std::int16_t& stored = m_storedStates[polled++];
-        // A Delete pressed while reset is not offered stays pending until it is; the
-        // commands before it in this poll may just have offered it.
-        if (row.command == Command::Reset && !resetOffered()) continue;
-        const Qt::Key key = row.keys.key();
+    for (std::size_t row = 0; row < CommandKeys.size(); ++row) {
+        const CommandKey& entry = CommandKeys[row];
+        if (entry.reach != KeyReach::Polled) continue;
+        const Qt::Key key = entry.keys.key();
+        std::int16_t& stored = m_storedStates[row];
         if (keys(key) == stored) continue;
-        run(row.command);
+        // A Delete whose reset a command before it took away (F5 started the clock) is
+        // dropped, not kept for the next stop.
+        if (entry.command != Command::Reset || resetOffered()) run(entry.command);
         stored = keys(key);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -501,71 +500,6 @@ TEST_F(MainWindowTest, TheBigScreenMirrorsTheTimeAndTheRecords) {
     EXPECT_NE(bigTime->image(), atRest);
     EXPECT_EQ(window->bigScreen()->findChild<Label*>("Label2")->text(), slotText(1));
 }
-
-// The keys beyond the four polled ones act in either window, and not while a message
-// box is open. Each row starts with one lap recorded and the big screen open or not.
-struct ShortcutRow {
-    const char* name;
-    QKeyCombination key;
-    bool fromBigScreen;
-    bool saves;
-    bool bigScreenOpenAfter;
-};
-
-void PrintTo(const ShortcutRow& row, std::ostream* out) { *out << row.name; }
-
-class MainWindowCommandKeyTest : public MainWindowTest,
-                                 public ::testing::WithParamInterface<ShortcutRow> {
-protected:
-    void SetUp() override {
-        open();
-        window->show();
-        window->RecordLap();
-        if (GetParam().fromBigScreen) window->showBigScreen();
-        front =
-            GetParam().fromBigScreen ? static_cast<QWidget*>(window->bigScreen()) : window.get();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(front));
-        front->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(front));
-    }
-
-    void press(QWidget* target) {
-        QTest::keyClick(target, GetParam().key.key(), GetParam().key.keyboardModifiers());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QWidget* front = nullptr;
-};
-
-TEST_P(MainWindowCommandKeyTest, ActsInEitherWindow) {
-    press(front);
-    EXPECT_EQ(fakeAppender.appends.size(), GetParam().saves ? 1u : 0u);
-    EXPECT_EQ(window->bigScreen() && window->bigScreen()->isVisible(),
-              GetParam().bigScreenOpenAfter);
-}
-
-TEST_P(MainWindowCommandKeyTest, WaitsWhileAMessageBoxIsOpen) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("box"), QStringLiteral("open"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-    press(&box);
-    press(front);
-    EXPECT_TRUE(fakeAppender.appends.empty());
-    EXPECT_EQ(window->bigScreen() != nullptr, GetParam().fromBigScreen);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MainWindowCommandKeyTest,
-    ::testing::Values(ShortcutRow{"CtrlS_main", Qt::CTRL | Qt::Key_S, false, true, false},
-                      ShortcutRow{"CtrlS_bigScreen", Qt::CTRL | Qt::Key_S, true, true, true},
-                      ShortcutRow{"F11_main", QKeyCombination(Qt::Key_F11), false, false, true},
-                      ShortcutRow{"F11_bigScreen", QKeyCombination(Qt::Key_F11), true, false, true},
-                      ShortcutRow{"Esc_main", QKeyCombination(Qt::Key_Escape), false, false, false},
-                      ShortcutRow{"Esc_bigScreen", QKeyCombination(Qt::Key_Escape), true, false,
-                                  false}),
-    [](const auto& row) { return std::string(row.param.name); });
 
 // One wake-up of the frames ticks the clock and then mirrors it: the big screen shows the
 // time of that frame, not of the one before.

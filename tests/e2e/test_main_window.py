@@ -40,14 +40,17 @@ class MainWindowTest(unittest.TestCase):
         time.sleep(0.3)  # time for a save that must not come
         self.assertEqual(len(blocks(self.stopwatch.record_file())), 1)
 
-    def test_delete_while_running_waits_for_the_stop(self):
-        at_rest = self.stopwatch.time_display()
+    # Reset is not offered while the clock runs: the Delete is dropped, and the stop keeps
+    # the time measured.
+    def test_delete_while_running_is_dropped_and_the_stop_keeps_the_time(self):
         self.stopwatch.keys("F5", "Delete")
-        wait_until(lambda: self.stopwatch.time_display() != at_rest, what="the clock to run")
+        wait_until(lambda: self.stopwatch.time_display() >= "00:00:00.300", what="0.3 s to pass")
         self.stopwatch.keys("F6", "space")
         self.stopwatch.close_window()
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)
-        self.assertEqual(slots(blocks(self.stopwatch.record_file())[0])[0], "00:00:00.000")
+        lap = slots(blocks(self.stopwatch.record_file())[0])[0]
+        self.assertRegex(lap, r"^00:00:\d{2}\.\d{3}$")
+        self.assertGreaterEqual(float(lap[len("00:00:"):]), 0.3)
 
     def test_closing_with_three_laps_appends_one_block(self):
         self.stopwatch.keys("space", "space", "space")

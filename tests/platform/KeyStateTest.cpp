@@ -71,6 +71,22 @@ TEST_F(KeyStateTest, EachEventCountsOnceOnItsWayThroughTheWidgets) {
     EXPECT_EQ(changes.count(), 2);
 }
 
+// A press reaches the window first as a shortcut override, then as a key press unless a
+// shortcut took it.
+TEST_F(KeyStateTest, APressCountsOnceWhetherAShortcutTakesItOrNot) {
+    QSignalSpy presses(&keys, &KeyState::pressed);
+    send(window.windowHandle(), QEvent::ShortcutOverride, Qt::Key_Space);
+    press(Qt::Key_Space);
+    release(Qt::Key_Space);
+    EXPECT_EQ(keys.read(Qt::Key_Space), 1);
+    send(window.windowHandle(), QEvent::ShortcutOverride, Qt::Key_Space);
+    EXPECT_LT(keys.read(Qt::Key_Space), 0);
+    release(Qt::Key_Space);
+    EXPECT_EQ(keys.read(Qt::Key_Space), 0);
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses[0][0].toInt(), Qt::Key_Space);
+}
+
 TEST_F(KeyStateTest, OtherKeysAreNotWatched) {
     QSignalSpy changes(&keys, &KeyState::changed);
     press(Qt::Key_A);
@@ -100,6 +116,8 @@ struct Keystrokes {
     std::vector<KeyEvent> events;
     // The read after each event.
     std::vector<std::int16_t> reads;
+    // How many presses the key state tells of.
+    int presses;
 };
 
 void PrintTo(const Keystrokes& row, std::ostream* out) { *out << row.name; }
@@ -116,10 +134,12 @@ protected:
 TEST_P(KeyRepeatTest, AHeldKeyIsOnePress) {
     const Keystrokes& row = GetParam();
     ASSERT_EQ(row.events.size(), row.reads.size());
+    QSignalSpy presses(&keys, &KeyState::pressed);
     for (std::size_t index = 0; index < row.events.size(); ++index) {
         send(row.events[index]);
         EXPECT_EQ(keys.read(Qt::Key_Space), row.reads[index]) << "after event " << index;
     }
+    EXPECT_EQ(presses.count(), row.presses);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,18 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Detectable auto-repeat: presses only, and one release.
         Keystrokes{"PressesOnly",
                    {press(1), press(660), press(700), press(740), release(900)},
-                   {DownOnce, DownOnce, DownOnce, DownOnce, 1}},
+                   {DownOnce, DownOnce, DownOnce, DownOnce, 1},
+                   1},
         // Each repeat a release and a press of one time, some marked as repeats.
         Keystrokes{"FirstPairUnmarked",
                    {press(1), release(660), press(660), markedRelease(700), markedPress(700),
                     release(900)},
-                   {DownOnce, 1, DownOnce, DownOnce, DownOnce, 1}},
+                   {DownOnce, 1, DownOnce, DownOnce, DownOnce, 1},
+                   1},
         Keystrokes{"PairsUnmarked",
                    {press(1), release(660), press(660), release(700), press(700), release(900)},
-                   {DownOnce, 1, DownOnce, 1, DownOnce, 1}},
+                   {DownOnce, 1, DownOnce, 1, DownOnce, 1},
+                   1},
         Keystrokes{"PressedAgain",
                    {press(1), release(100), press(101), release(200), press(300), release(400)},
-                   {DownOnce, 1, DownTwice, 0, DownOnce, 1}}),
+                   {DownOnce, 1, DownTwice, 0, DownOnce, 1},
+                   3}),
     [](const ::testing::TestParamInfo<Keystrokes>& row) { return std::string(row.param.name); });
 
 }  // namespace
