@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -16,4 +18,15 @@ inline void PrintTo(const QColor& colour, std::ostream* out) {
 
 inline void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << " " << rect.width() << "x" << rect.height()
+         << ")";
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out) { PrintTo(QRectF(rect), out); }
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
 }
