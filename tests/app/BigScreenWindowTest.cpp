@@ -81,10 +81,6 @@ constexpr std::array<const char*, 10> SlotLabelNames = {"Label2",  "Label4",  "L
                                                         "Label10", "Label12", "Label14", "Label16",
                                                         "Label18", "Label20"};
 
-QRect inWindowOf(const QWidget* control, const QWidget* window) {
-    return {control->mapTo(window, QPoint(0, 0)), control->size()};
-}
-
 class BigScreenFitTest : public BigScreenWindowTest, public ::testing::WithParamInterface<QSize> {};
 
 // Projectors and small laptops have screens smaller than the layout: the time and the
@@ -114,11 +110,12 @@ TEST_P(BigScreenFitTest, ShowsTheTimeAndTheRecordsWhole) {
         for (const char* name : SlotLabelNames) {
             auto* slot = control<Label>(name);
             EXPECT_TRUE(recordsFrame->rect().contains(slot->geometry())) << shown << " " << name;
-            const QRect slotInWindow = inWindowOf(slot, &window);
+            const QRect slotInWindow(slot->mapTo(&window, QPoint(0, 0)), slot->size());
             EXPECT_TRUE(window.rect().contains(slotInWindow)) << shown << " " << name;
-            // The records lie over the help; where the two meet, the records must hide it.
-            if (!recordsFrame->autoFillBackground()) {
-                EXPECT_FALSE(slotInWindow.intersects(helpText)) << shown << " " << name;
+            // Where the records meet the help's text, they lie over it and hide it.
+            if (slotInWindow.intersects(helpText)) {
+                EXPECT_TRUE(recordsFrame->autoFillBackground()) << shown << " " << name;
+                EXPECT_EQ(window.childAt(slotInWindow.center()), slot) << shown << " " << name;
             }
         }
     }
