@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/button/KvoButton.h"
+#include "controls/forms/Fonts.h"
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
@@ -19,6 +21,9 @@ namespace {
 constexpr std::array<const char*, LapTable::SlotCount> SlotLabelNames = {
     "Label2",  "Label4",  "Label6",  "Label8",  "Label10",
     "Label12", "Label14", "Label16", "Label18", "Label20"};
+
+// A window too low even for the frames still shows the time, if small.
+constexpr double SmallestTimeScale = 0.1;
 
 double twipsOf(int pixels) { return pixelsToTwips(pixels); }
 
@@ -39,6 +44,10 @@ BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* pa
     m_form = Form::build(layout, this, frames);
     pauseDrawingWhileCovered(this);
     bindControls();
+    m_timeLayoutSize = QSizeF(twipsOf(m_timeDisplay->width()), twipsOf(m_timeDisplay->height()));
+    m_timeFont = m_timeDisplay->printFont();
+    // A time of 100 hours or more has an hour digit more than the layout made room for.
+    m_timeDisplay->setShrinksToFit(true);
 
     connect(m_topmostButton, &KvoButton::MouseDown, this, &BigScreenWindow::makeTopmost);
     connect(m_recordsToggle, &KvoButton::MouseDown, this, &BigScreenWindow::toggleRecords);
@@ -91,8 +100,7 @@ void BigScreenWindow::PlaceControls() {
     const auto size = [](const QWidget* control) {
         return QSizeF(twipsOf(control->width()), twipsOf(control->height()));
     };
-    moveToTwips(m_timeDisplay, halfDifference(width - size(m_timeDisplay).width()),
-                halfDifference(height - size(m_timeDisplay).height()));
+    fitTime(width, height);
     moveToTwips(m_recordsFrame, halfDifference(width - size(m_recordsFrame).width()),
                 height - size(m_recordsFrame).height());
     moveToTwips(m_helpFrame, width - size(m_helpFrame).width(),
@@ -100,6 +108,49 @@ void BigScreenWindow::PlaceControls() {
     moveToTwips(m_recordsToggle, width - size(m_recordsToggle).width(),
                 height - size(m_recordsToggle).height());
     moveToTwips(m_topmostButton, width - size(m_topmostButton).width(), 0);
+    keepRecordsClearOfHelp();
+}
+
+// The time keeps its layout size, centred, wherever that leaves it clear of the button
+// at the top and of the frames and the button at the bottom. A smaller window (a
+// projector's 1024 x 768, a laptop's 1366 x 768) shows it centred between them, scaled
+// down as far as the width or that room needs. The glyphs are rendered again only here,
+// on a resize that changes the scale, never on a frame.
+void BigScreenWindow::fitTime(double width, double height) {
+    const double clearTop = twipsOf(m_topmostButton->height());
+    const double clearBottom =
+        height - twipsOf(std::max(
+                     {m_recordsFrame->height(), m_helpFrame->height(), m_recordsToggle->height()}));
+    const double scale = std::clamp(std::min(width / m_timeLayoutSize.width(),
+                                             (clearBottom - clearTop) / m_timeLayoutSize.height()),
+                                    SmallestTimeScale, 1.0);
+    const QSizeF size = m_timeLayoutSize * scale;
+    double top = halfDifference(height - size.height());
+    if (top < clearTop || top + size.height() > clearBottom) {
+        top = clearTop + halfDifference(clearBottom - clearTop - size.height());
+    }
+    m_timeDisplay->setGeometry(
+        twipsRect(halfDifference(width - size.width()), top, size.width(), size.height()));
+    if (scale == m_timeScale) return;
+    m_timeScale = scale;
+    m_timeDisplay->setPrintFont(scaledFont(m_timeFont, scale));
+    m_timeDisplay->clearAndPrint(m_shownTime);
+}
+
+// The records lie over the help. Where their slots would run into the help's text (a
+// window narrower than about 1,240 pixels), they move left until they clear the help
+// frame or reach the window's edge; where the two still meet, the records hide the help
+// beneath them rather than show both texts through each other.
+void BigScreenWindow::keepRecordsClearOfHelp() {
+    const auto contents = [](const QWidget* frame) {
+        return frame->childrenRect().translated(frame->pos());
+    };
+    if (contents(m_recordsFrame).intersects(contents(m_helpFrame))) {
+        m_recordsFrame->move(std::max(0, m_helpFrame->x() - m_recordsFrame->width()),
+                             m_recordsFrame->y());
+    }
+    m_recordsFrame->setAutoFillBackground(
+        contents(m_recordsFrame).intersects(contents(m_helpFrame)));
 }
 
 void BigScreenWindow::resizeEvent(QResizeEvent* event) {

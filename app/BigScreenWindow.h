@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -44,6 +46,8 @@ protected:
 private:
     void makeTopmost();
     void toggleRecords();
+    void fitTime(double width, double height);
+    void keepRecordsClearOfHelp();
 
     void bindControls();
 
@@ -57,6 +61,11 @@ private:
     KvoButton* m_recordsToggle;  // command3
     KvoButton* m_topmostButton;  // KvoButton1
     SlotLabels m_slotLabels{};   // see SlotLabelNames
+    // The time's size (twips) and type as laid out, and the scale a window smaller than
+    // the layout shows them at.
+    QSizeF m_timeLayoutSize;
+    QFont m_timeFont;
+    double m_timeScale = 1;
     QString m_shownTime;
     LapTable::Slots m_shownRecords;
     ClickDetector m_click;

@@ -68,6 +68,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     // A screen reader reads the time from the stopwatch when asked: the picture box
     // prints a new one every frame, which would be announced every frame.
     m_timeDisplay->setSpokenText([this] { return m_stopwatch.timeText(); });
+    // A time of 100 hours or more has an hour digit more than the box has room for.
+    m_timeDisplay->setShrinksToFit(true);
     auto* clearLabel = m_form.control<Label>(QLatin1String(ClearLabelName));
     clearLabel->setAccessibleRole(QAccessible::Button);
     connect(clearLabel, &Label::clicked, this, &MainWindow::ClearRecords);

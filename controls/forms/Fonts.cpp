@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,3 +29,13 @@ QFont layoutFont(const QString& family, double pointSize, bool bold) {
 }
 
 QFont defaultLayoutFont() { return layoutFont(QStringLiteral("宋体"), 9); }
+
+QFont scaledFont(const QFont& font, double factor) {
+    QFont scaled = font;
+    if (font.pointSizeF() > 0) {
+        scaled.setPointSizeF(font.pointSizeF() * factor);
+    } else {
+        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    }
+    return scaled;
+}

@@ -9,3 +9,6 @@ QFont layoutFont(const QString& family, double pointSize, bool bold = false);
 
 // The font of labels whose layout names none.
 QFont defaultLayoutFont();
+
+// The font at its size times the factor.
+QFont scaledFont(const QFont& font, double factor);

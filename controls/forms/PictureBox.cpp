@@ -1,15 +1,37 @@
 #include "PictureBox.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+#include "Fonts.h"
+
+namespace {
+
+// The font made just small enough for the text's steady width to fit the room. Text does
+// not scale exactly with the size (glyphs snap to pixels), so each size is measured, and
+// a size still too wide gives way by a hundredth more.
+QFont shrunkToFit(const QFont& font, const QString& text, qreal room) {
+    const auto steadyWidth = [&text](const QFont& sized) {
+        return GlyphCache(sized, Qt::black, 1).steadyWidth(text);
+    };
+    const qreal width = steadyWidth(font);
+    if (room <= 0 || width <= room) return font;
+    qreal factor = room / width;
+    QFont shrunk = scaledFont(font, factor);
+    while (steadyWidth(shrunk) > room) {
+        factor *= 0.99;
+        shrunk = scaledFont(font, factor);
+    }
+    return shrunk;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), m_glyphs(font(), m_foreColor, devicePixelRatioF()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setPrintFont(font());
 }
 
 void PictureBox::setPicture(const QImage& picture) {
@@ -17,19 +39,37 @@ void PictureBox::setPicture(const QImage& picture) {
     resetBackground();
 }
 
-// Text already printed keeps its look; what is printed from now on, even the same
-// character in the same place, is drawn anew.
 void PictureBox::setForeColor(const QColor& color) {
     m_foreColor = color;
-    m_glyphs.clear();
-    ++m_look;
+    renderGlyphsAnew(m_glyphs.font());
 }
 
-void PictureBox::setPrintFont(const QFont& font) {
-    m_font = font;
-    m_lineHeight = QFontMetricsF(font).height();
-    m_glyphs.clear();
-    ++m_look;
+void PictureBox::setPrintFont(const QFont& font) { renderGlyphsAnew(font); }
+
+// Text already printed keeps its look; what is printed from now on, even the same
+// character in the same place, is drawn anew.
+void PictureBox::renderGlyphsAnew(const QFont& font) {
+    m_glyphs = GlyphCache(font, m_foreColor, devicePixelRatioF());
+    m_shrunkGlyphs.reset();
+}
+
+void PictureBox::setShrinksToFit(bool shrinks) { m_shrinksToFit = shrinks; }
+
+// The print font, unless the text is too wide for the box and the box shrinks it. The
+// shrunk size depends on the text's steady width alone, so that a running time keeps
+// one size, and its rendered glyphs, from frame to frame.
+GlyphCache& PictureBox::glyphsFor(const QString& text) {
+    if (!m_shrinksToFit) return m_glyphs;
+    const qreal room = width() - m_position.x();
+    const qreal steadyWidth = m_glyphs.steadyWidth(text);
+    if (steadyWidth <= room) return m_glyphs;
+    if (!m_shrunkGlyphs || m_shrunkGlyphs->steadyWidth != steadyWidth ||
+        m_shrunkGlyphs->room != room) {
+        m_shrunkGlyphs = ShrunkGlyphs{
+            GlyphCache(shrunkToFit(m_glyphs.font(), text, room), m_foreColor, devicePixelRatioF()),
+            steadyWidth, room};
+    }
+    return m_shrunkGlyphs->glyphs;
 }
 
 void PictureBox::clear() {
@@ -56,12 +96,13 @@ void PictureBox::erase() {
 // only the places of the others are painted again.
 void PictureBox::print(const QString& text) {
     if (m_background.isNull()) resetBackground();
+    GlyphCache& glyphs = glyphsFor(text);
     std::vector<QRectF> changed;
     qreal x = m_position.x();
     for (const QChar character : text) {
-        const Glyph& shape = glyph(character);
+        const GlyphCache::Glyph& shape = glyphs.glyph(character);
         PrintedCharacter printed{
-            character, m_look,
+            character,
             QRectF(QPointF(x, m_position.y()) + shape.offset, shape.image.deviceIndependentSize()),
             shape.image};
         const auto same =
@@ -75,7 +116,7 @@ void PictureBox::print(const QString& text) {
         m_printed.push_back(std::move(printed));
         x += shape.advance;
     }
-    m_position = {0, m_position.y() + m_lineHeight};
+    m_position = {0, m_position.y() + glyphs.lineHeight()};
     showChanged(std::move(changed));
 }
 
@@ -85,6 +126,12 @@ QImage PictureBox::image() const {
     QPainter painter(&shown);
     draw(painter, rect());
     return shown;
+}
+
+QRectF PictureBox::printedArea() const {
+    QRectF area;
+    for (const PrintedCharacter& printed : m_printed) area |= printed.area;
+    return area;
 }
 
 void PictureBox::showErased() {
@@ -118,30 +165,6 @@ void PictureBox::draw(QPainter& painter, const QRect& area) const {
     }
 }
 
-// One character in the fore colour on a transparent ground, cut to where it has ink
-// (and a pixel around it for the smoothing), so that painting it touches as few pixels
-// as possible; offset places it from the top-left of its place in the line.
-const PictureBox::Glyph& PictureBox::glyph(QChar character) {
-    auto found = m_glyphs.constFind(character);
-    if (found != m_glyphs.constEnd()) return *found;
-
-    const QFontMetricsF metrics(m_font);
-    const QRectF ink = metrics.boundingRect(character).adjusted(-1, -1, 1, 1);
-    const qreal ratio = devicePixelRatioF();
-    QImage image(QSize(static_cast<int>(std::ceil(ink.width() * ratio)),
-                       static_cast<int>(std::ceil(ink.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setFont(m_font);
-    painter.setPen(m_foreColor);
-    painter.drawText(-ink.topLeft(), QString(character));
-    painter.end();
-    const QPointF offset(ink.left(), metrics.ascent() + ink.top());
-    return *m_glyphs.insert(character, Glyph{image, offset, metrics.horizontalAdvance(character)});
-}
-
 // A new size or pixel ratio keeps what was printed, as the box's drawing persists.
 void PictureBox::resetBackground() {
     const qreal ratio = devicePixelRatioF();
@@ -154,7 +177,7 @@ void PictureBox::resetBackground() {
         // a logical pixel.
         painter.drawImage(QPoint(0, 0), m_picture);
     }
-    if (!qFuzzyCompare(ratio, m_background.devicePixelRatio())) m_glyphs.clear();
+    if (!qFuzzyCompare(ratio, m_glyphs.pixelRatio())) renderGlyphsAnew(m_glyphs.font());
     m_background = background;
     update();
 }

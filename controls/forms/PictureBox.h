@@ -2,16 +2,17 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ClickDetector.h"
+#include "GlyphCache.h"
 
 class QPainter;
 
@@ -24,6 +25,9 @@ class QPainter;
 // where, and only the places of characters that differ from what they replace are
 // painted again (in a running time, mostly the last digits), straight from the
 // background and the rendered characters.
+//
+// A box may shrink a text that is wider than itself (a time of 100 hours or more has an
+// hour digit more than the box was laid out for) to a size that shows it whole.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -34,7 +38,10 @@ public:
     void setForeColor(const QColor& color);
     QColor foreColor() const { return m_foreColor; }
     void setPrintFont(const QFont& font);
-    QFont printFont() const { return m_font; }
+    QFont printFont() const { return m_glyphs.font(); }
+    // Whether a text too wide for the box is printed in a smaller size of the print
+    // font, just small enough to show whole; otherwise it runs past the box's edge.
+    void setShrinksToFit(bool shrinks);
 
     void clear();
     // Prints the text at the drawing position and moves that position to the next line.
@@ -45,6 +52,9 @@ public:
 
     // What the box shows, in device pixels.
     QImage image() const;
+    // Where the characters printed since the last clear lie, in logical pixels: a text
+    // shows whole when this lies inside the box.
+    QRectF printedArea() const;
 
     // What a screen reader reads for the box, asked from its owner each time it is read:
     // the box prints a new text every frame, and announcing each would drown the user.
@@ -66,25 +76,30 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    struct Glyph {
-        QImage image;
-        QPointF offset;
-        qreal advance = 0;
-    };
-
     // A character printed since the last clear, where it was printed (logical pixels),
-    // and how it looks: a later colour or font leaves it as it was printed.
+    // and its image, shared with the glyph cache it came from: a later colour or font
+    // leaves it as it was printed, and a character drawn anew is never taken for it.
     struct PrintedCharacter {
         QChar character;
-        int look = 0;
         QRectF area;
         QImage image;
         bool sameAs(const PrintedCharacter& other) const {
-            return character == other.character && look == other.look && area == other.area;
+            return character == other.character && image.cacheKey() == other.image.cacheKey() &&
+                   area == other.area;
         }
     };
 
-    const Glyph& glyph(QChar character);
+    // The print font shrunk for a text too wide for the box, kept for as long as the
+    // texts printed need the same: a running time needs it anew only when it gains a
+    // digit.
+    struct ShrunkGlyphs {
+        GlyphCache glyphs;
+        qreal steadyWidth;
+        qreal room;
+    };
+
+    void renderGlyphsAnew(const QFont& font);
+    GlyphCache& glyphsFor(const QString& text);
     void erase();
     void resetBackground();
     void draw(QPainter& painter, const QRect& area) const;
@@ -94,16 +109,14 @@ private:
     QImage m_picture;
     QImage m_background;
     QColor m_foreColor = Qt::black;
-    QFont m_font;
-    qreal m_lineHeight = 0;
-    QHash<QChar, Glyph> m_glyphs;
+    GlyphCache m_glyphs;
+    bool m_shrinksToFit = false;
+    std::optional<ShrunkGlyphs> m_shrunkGlyphs;
     QPointF m_position;
     std::vector<PrintedCharacter> m_printed;
     // Erased by the last clear and not yet printed again in the same place.
     std::vector<PrintedCharacter> m_erased;
     bool m_erasedPending = false;
-    // Counts changes of colour or font, which make a character look different.
-    int m_look = 0;
     ClickDetector m_click;
     std::function<QString()> m_spokenText;
     bool m_pressable = false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 #include "app/Accessibility.h"
 #include "app/BigScreenWindow.h"
@@ -73,7 +74,56 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BigScreenPlacementTest,
                                            Placement{{1920, 1080}, "KvoButton1", {1847, 0}},
                                            Placement{{1921, 1081}, "Picture1", {224, 348}},
                                            Placement{{1921, 1081}, "Frame1", {644, 808}},
-                                           Placement{{800, 600}, "Picture1", {-336, 107}}));
+                                           Placement{{800, 600}, "Picture1", {0, 71}}));
+
+// The labels that show records 1 to 10, in slot order.
+constexpr std::array<const char*, 10> SlotLabelNames = {"Label2",  "Label4",  "Label6",  "Label8",
+                                                        "Label10", "Label12", "Label14", "Label16",
+                                                        "Label18", "Label20"};
+
+class BigScreenFitTest : public BigScreenWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+// Projectors and small laptops have screens smaller than the layout: the time and the
+// ten records still show whole, and no frame or button lies over the time. A time of
+// 100 hours or more has an hour digit more.
+TEST_P(BigScreenFitTest, ShowsTheTimeAndTheRecordsWhole) {
+    window.resize(GetParam());
+    auto* display = control<PictureBox>("Picture1");
+    EXPECT_TRUE(window.rect().contains(display->geometry()))
+        << ::testing::PrintToString(display->geometry());
+    for (const char* shown : {"00:00:00.000", "123:59:59.999"}) {
+        time = QLatin1String(shown);
+        records.fill(time);
+        window.MirrorMainWindow();
+        const QRectF printed = display->printedArea();
+        EXPECT_TRUE(QRectF(display->rect()).contains(printed))
+            << shown << " printed at " << ::testing::PrintToString(printed);
+        for (const char* cover : {"Frame1", "Frame2", "command3", "KvoButton1"}) {
+            EXPECT_FALSE(
+                printed.translated(display->pos()).intersects(control<QWidget>(cover)->geometry()))
+                << shown << " under " << cover;
+        }
+
+        auto* help = control<Frame>("Frame2");
+        const QRect helpText = help->childrenRect().translated(help->pos());
+        auto* recordsFrame = control<Frame>("Frame1");
+        for (const char* name : SlotLabelNames) {
+            auto* slot = control<Label>(name);
+            EXPECT_TRUE(recordsFrame->rect().contains(slot->geometry())) << shown << " " << name;
+            const QRect slotInWindow(slot->mapTo(&window, QPoint(0, 0)), slot->size());
+            EXPECT_TRUE(window.rect().contains(slotInWindow)) << shown << " " << name;
+            // Where the records meet the help's text, they lie over it and hide it.
+            if (slotInWindow.intersects(helpText)) {
+                EXPECT_TRUE(recordsFrame->autoFillBackground()) << shown << " " << name;
+                EXPECT_EQ(window.childAt(slotInWindow.center()), slot) << shown << " " << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BigScreenFitTest,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 800),
+                                           QSize(1366, 768), QSize(1920, 1080)));
 
 TEST_F(BigScreenWindowTest, MirrorsTheTimeAndTheSlots) {
     time = QStringLiteral("01:02:03.456");

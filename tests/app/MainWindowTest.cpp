@@ -46,6 +46,31 @@ TEST_F(MainWindowTest, OpensAtRestWithTheTimeInRedOnTheBlueGradient) {
     EXPECT_FALSE(control<Label>("Label28")->isVisibleTo(window.get()));
 }
 
+// Below 100 hours the time is printed as the layout has it; from 100 hours on it has an
+// hour digit more than the box has room for, and is printed smaller, whole.
+TEST_F(MainWindowTest, ATimeOfAHundredHoursOrMoreShowsWhole) {
+    open();
+    auto* display = control<PictureBox>("Picture1");
+    PictureBox asLaidOut;
+    asLaidOut.resize(display->size());
+    asLaidOut.setPrintFont(display->printFont());
+    const auto stopAfter = [this](double milliseconds) {
+        window->StartClock();
+        counter.advanceMilliseconds(milliseconds);
+        window->StopClock();
+    };
+
+    stopAfter(100 * 3'600'000.0 - 1);
+    ASSERT_EQ(time(), "99:59:59.999");
+    asLaidOut.print(time());
+    EXPECT_EQ(display->printedArea(), asLaidOut.printedArea());
+
+    stopAfter(1);
+    ASSERT_EQ(time(), "100:00:00.000");
+    EXPECT_TRUE(QRectF(display->rect()).contains(display->printedArea()))
+        << ::testing::PrintToString(display->printedArea());
+}
+
 struct LoadFailure {
     std::function<void(FakeCounter&)> breakCounter;
     const char* message;

@@ -43,8 +43,10 @@ class MainWindowTest(unittest.TestCase):
     # Reset is not offered while the clock runs: the Delete is dropped, and the stop keeps
     # the time measured.
     def test_delete_while_running_is_dropped_and_the_stop_keeps_the_time(self):
+        at_rest = self.stopwatch.time_display()
         self.stopwatch.keys("F5", "Delete")
-        wait_until(lambda: self.stopwatch.time_display() >= "00:00:00.300", what="0.3 s to pass")
+        wait_until(lambda: self.stopwatch.time_display() != at_rest, what="the clock to run")
+        time.sleep(0.3)  # a measured time the reset would have wiped
         self.stopwatch.keys("F6", "space")
         self.stopwatch.close_window()
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -11,6 +13,17 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 inline void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* out) {
+    *out << "(" << rect.x() << ", " << rect.y() << " " << rect.width() << "x" << rect.height()
+         << ")";
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out) { PrintTo(QRectF(rect), out); }
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << "x" << size.height();
 }
 
 // Only tests built with Qt Gui have colours to show: the tests of what needs no window

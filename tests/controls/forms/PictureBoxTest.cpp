@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/forms/PictureBox.h"
+#include "tests/support/Printers.h"
 
 namespace {
 
@@ -79,6 +80,26 @@ TEST_F(PictureBoxTest, EachPrintStartsANewLine) {
     box.clear();
     box.print(QStringLiteral("1"));
     EXPECT_EQ(box.image(), reference.image());
+}
+
+// A time of 100 hours or more has a digit more than a box laid out for the time has room
+// for: a box that shrinks prints it smaller, whole, and any text that fits as it is.
+TEST_F(PictureBoxTest, AShrinkingBoxPrintsATextTooWideForItWhole) {
+    QFont large = box.printFont();
+    large.setPixelSize(40);
+    for (PictureBox* each : {&box, &reference}) each->setPrintFont(large);
+    box.setShrinksToFit(true);
+
+    box.print(QStringLiteral("00:00"));
+    reference.print(QStringLiteral("00:00"));
+    EXPECT_EQ(box.image(), reference.image());
+
+    const QString tooWide = QStringLiteral("123:59:59.999");
+    box.clearAndPrint(tooWide);
+    reference.clearAndPrint(tooWide);
+    ASSERT_GT(reference.printedArea().right(), reference.width());
+    EXPECT_TRUE(QRectF(box.rect()).contains(box.printedArea()))
+        << ::testing::PrintToString(box.printedArea());
 }
 
 // Collects what a widget paints.
