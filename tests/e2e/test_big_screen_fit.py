@@ -4,7 +4,7 @@ have: the display's size comes from with-x11 (WITH_X11_SCREEN)."""
 import sys
 import unittest
 
-from stopwatch import Stopwatch, Screenshot, run
+from stopwatch import Stopwatch, Screenshot, run, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -60,7 +60,7 @@ class BigScreenFitTest(unittest.TestCase):
                 for left, top, right, bottom in seen["shapes"])
 
         try:
-            stopwatch.wait_until(shows_the_time_whole, what="the whole time above the records")
+            wait_until(shows_the_time_whole, what="the whole time above the records")
         except AssertionError as failure:
             raise AssertionError(f"{failure}: a {seen.get('size')} window on a {display} "
                                  f"display shows red shapes {seen.get('shapes')}") from None

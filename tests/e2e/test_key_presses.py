@@ -4,7 +4,7 @@ block, and after bursts of F11 and Esc the shortcuts F11, Ctrl+S and Esc still a
 import sys
 import unittest
 
-from stopwatch import Stopwatch, blocks, run
+from stopwatch import Stopwatch, blocks, run, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -31,8 +31,8 @@ class KeyPressesTest(unittest.TestCase):
         return self.stopwatch.wait_for_window(BIG_SCREEN_TITLE, timeout=5)
 
     def wait_until_closed(self, window, by):
-        self.stopwatch.wait_until(lambda: not self.stopwatch.window_exists(window),
-                                  what=f"{by} to close the big screen")
+        wait_until(lambda: not self.stopwatch.window_exists(window),
+                   what=f"{by} to close the big screen")
 
     def test_a_held_ctrl_s_saves_one_block(self):
         self.stopwatch.hold("ctrl+s", 2)
@@ -52,7 +52,7 @@ class KeyPressesTest(unittest.TestCase):
             self.wait_until_closed(big, by="the burst's Esc")
         big = self.open_big_screen()
         run("xdotool", "key", "ctrl+s")
-        self.stopwatch.wait_until(lambda: self.saved_blocks() == 1, what="Ctrl+S to save")
+        wait_until(lambda: self.saved_blocks() == 1, what="Ctrl+S to save")
         run("xdotool", "key", "Escape")
         self.wait_until_closed(big, by="Esc")
 
