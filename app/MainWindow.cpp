@@ -1,9 +1,11 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 #include "app/BigScreenWindow.h"
 #include "app/ProgramTitle.h"
@@ -48,9 +50,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       m_messageBoxes(services.messageBoxes),
       m_browser(services.browser),
       m_frames(services.frames),
-      m_stopwatch(services.counter, services.appender, services.localClock, services.recordFile),
-      m_saveAndClose({m_stopwatch, services.messageBoxes,
-                      [this](const QString& notice) { showStatus(notice); }, services.endProgram}) {
+      m_stopwatch(services.counter),
+      m_saveAndClose({m_stopwatch, services.appender, services.localClock, services.recordFile,
+                      services.messageBoxes, [this](const QString& notice) { showStatus(notice); },
+                      services.endProgram}) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/main.json"));
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
@@ -76,9 +79,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     showSlots();
     connectButtons();
     m_saveButton->setToolTip(QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S")
-                                 .arg(QDir::toNativeSeparators(m_stopwatch.recordPath())));
+                                 .arg(QDir::toNativeSeparators(m_saveAndClose.recordPath())));
     m_bigScreenButton->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
-    connectCommandKeys();
+    connectCommandKeys(this);
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
     // itself once the records are safe, or keeps it open; the skin's own ending is not
@@ -94,9 +97,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     // once per press.
     const std::array keys = allKeys();
     m_keyState = new KeyState(QList<int>(keys.begin(), keys.end()), this);
-    connect(m_keyState, &KeyState::pressed, this, [this](int key) {
+    connect(m_keyState, &KeyState::pressed, this, [this](int key, QWindow* window) {
         m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), m_keyState->read(key),
-                                [this] { return resetOffered(); });
+                                keyboardWithStopwatch(window), [this] { return resetOffered(); });
     });
     // The key poll runs for the whole life of the program, but a poll can only act after
     // a key moved or a command changed whether Delete may act, so it sleeps in between:
@@ -169,14 +172,16 @@ void MainWindow::connectButtons() {
     }
 }
 
-// The keys of the table that are not polled, as application shortcuts. A held key
-// activates its shortcut again with each auto-repeat, on X11 as plain presses; its command
-// runs only for a press that the key state saw go down.
-void MainWindow::connectCommandKeys() {
+// The keys of the table that are not polled, as shortcuts of a window of the stopwatch:
+// this one and the big screen. In a window of their own, a dialog or the save-failure
+// notice, the keys are that window's: Esc there closes it. A held key activates its
+// shortcut again with each auto-repeat, on X11 as plain presses; its command runs only
+// for a press that the key state saw go down.
+void MainWindow::connectCommandKeys(QWidget* window) {
     for (const CommandKey& row : CommandKeys) {
         if (row.reach != KeyReach::Shortcut) continue;
-        auto* shortcut = new QShortcut(QKeySequence(row.keys), this);
-        shortcut->setContext(Qt::ApplicationShortcut);
+        auto* shortcut = new QShortcut(QKeySequence(row.keys), window);
+        shortcut->setContext(Qt::WindowShortcut);
         const Qt::Key key = row.keys.key();
         const Command command = row.command;
         connect(shortcut, &QShortcut::activated, this, [this, key, command] {
@@ -292,6 +297,15 @@ void MainWindow::PollShortcuts() {
 
 bool MainWindow::resetOffered() const { return m_stopwatch.offer().resetEnabled; }
 
+// Whether a key pressed in the window is the stopwatch's: the window is this one or the
+// big screen, and the control that has the keyboard there takes no text.
+bool MainWindow::keyboardWithStopwatch(const QWindow* window) const {
+    const bool stopwatchWindow =
+        window == windowHandle() || (m_bigScreen && window == m_bigScreen->windowHandle());
+    const QWidget* focus = QApplication::focusWidget();
+    return stopwatchWindow && !(focus && focus->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
 void MainWindow::showBigScreen() {
     // The open one comes to the front but is not asked to take the keyboard, which every
     // key reaches in either window anyway. On X11 Qt counts a window active as soon as it
@@ -310,6 +324,7 @@ void MainWindow::showBigScreen() {
                                        [this] { return m_stopwatch.laps().slotTexts(); }},
                                       m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
+    connectCommandKeys(m_bigScreen);
     showMaximizedWindow(m_bigScreen);
 }
 
@@ -317,14 +332,7 @@ void MainWindow::RecordLap() {
     ClockTick();
     const LapTable::LapOutcome outcome = m_stopwatch.lap();
     showSlots();
-    // A fresh table: the last save's notice no longer applies, unless blocks still wait.
-    if (outcome == LapTable::LapOutcome::IntoFirstSlot) {
-        if (m_stopwatch.waitingBlocks() > 0) {
-            showStatus(RecordFile::waitingNotice(m_stopwatch.waitingBlocks()));
-        } else {
-            m_saveNotice->hide();
-        }
-    }
+    if (outcome == LapTable::LapOutcome::IntoFirstSlot) m_saveAndClose.tableStartedAfresh();
     if (outcome == LapTable::LapOutcome::FilledTable) SaveRecords();
 }
 
@@ -366,6 +374,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showSlots() { showSlotTexts(m_slotLabels, m_stopwatch.laps().slotTexts()); }
 
 void MainWindow::showStatus(const QString& notice) {
+    if (notice.isEmpty()) {
+        m_saveNotice->hide();
+        return;
+    }
     m_saveNotice->setCaption(notice);
     m_saveNotice->show();
 }

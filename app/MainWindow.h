@@ -24,6 +24,7 @@ class MessageBoxes;
 class PictureBox;
 class PreciseTimer;
 class QUrl;
+class QWindow;
 class WebBrowser;
 
 // The main window `main`: it runs the commands of its buttons and of the shortcut keys
@@ -70,6 +71,8 @@ public:
     // The stopwatch as the last tick left it, at most a display frame old while the
     // clock runs: what the screen shows.
     const Stopwatch& stopwatch() const { return m_stopwatch; }
+    // Whether a save asked for has not told its outcome yet.
+    bool saving() const { return m_saveAndClose.saving(); }
     BigScreenWindow* bigScreen() const;
 
 protected:
@@ -80,10 +83,11 @@ private:
     void bindControls();
     void connectButtons();
     void connectLinks();
-    void connectCommandKeys();
+    void connectCommandKeys(QWidget* window);
     void runCommand(Command command);
     void PollShortcuts();
     bool resetOffered() const;
+    bool keyboardWithStopwatch(const QWindow* window) const;
     void wakeShortcutPoll();
     void ClockTick();
     void showStopwatch();

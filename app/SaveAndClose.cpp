@@ -17,54 +17,61 @@ const QString LostRecordsText = QStringLiteral("记录未能保存，程序已�
 
 }  // namespace
 
-SaveAndClose::SaveAndClose(Services services) : m_services(std::move(services)) {}
+SaveAndClose::SaveAndClose(Services services)
+    : m_stopwatch(services.stopwatch),
+      m_messageBoxes(services.messageBoxes),
+      m_showNotice(std::move(services.showNotice)),
+      m_endProgram(std::move(services.endProgram)),
+      m_writer(services.appender, services.localClock, std::move(services.recordFile)) {}
 
 void SaveAndClose::saveRecords() {
-    const RecordFile::SaveOutcome outcome = saveTable();
-    if (outcome.status == RecordFile::SaveStatus::Failed) {
-        offerAnotherFile(outcome, Occasion::SaveCommand);
-    }
+    m_writer.save(m_stopwatch.laps().slotTexts(), followUp(Occasion::SaveCommand));
 }
 
 void SaveAndClose::closeProgram(CloseRequest request) {
-    // A second close while the user decides what to do with records that could not be
-    // saved: only a signal or the session's end acts, and the records are then lost.
-    if (m_closing) {
-        if (request == CloseRequest::Unattended) {
-            std::fprintf(stderr, "%s\n", qPrintable(LostRecordsText));
-            m_services.endProgram(RecordsLostStatus);
+    if (request == CloseRequest::Unattended) {
+        const RecordFile::SaveOutcome outcome =
+            m_writer.saveAndWait(m_stopwatch.laps().slotTexts());
+        if (outcome.status == RecordFile::SaveStatus::Failed) {
+            reportLostRecords(outcome);
+            end(RecordsLostStatus);
+        } else {
+            end(0);
         }
         return;
     }
+    // A second close while the first one's save is written or its failure offered adds
+    // nothing.
+    if (m_closing) return;
     m_closing = true;
-    const RecordFile::SaveOutcome outcome = saveTable();
-    if (outcome.status != RecordFile::SaveStatus::Failed) {
-        m_services.endProgram(0);
-        return;
-    }
-    if (request == CloseRequest::Unattended) {
-        reportLostRecords(outcome);
-        m_services.endProgram(RecordsLostStatus);
-        return;
-    }
-    if (offerAnotherFile(outcome, Occasion::Closing) == Rescue::Kept) {
-        m_closing = false;
-        return;
-    }
-    m_services.endProgram(0);
+    m_writer.save(m_stopwatch.laps().slotTexts(), followUp(Occasion::Closing));
 }
 
 void SaveAndClose::saveWithoutWindows() {
-    const RecordFile::SaveOutcome outcome = m_services.stopwatch.save();
+    const RecordFile::SaveOutcome outcome = m_writer.saveAndWait(m_stopwatch.laps().slotTexts());
     if (outcome.status == RecordFile::SaveStatus::Failed) reportLostRecords(outcome);
 }
 
-// Appends the table and shows the outcome in the notice; a failure is left to the
-// caller to report, since a close reports it differently.
-RecordFile::SaveOutcome SaveAndClose::saveTable() {
-    const RecordFile::SaveOutcome outcome = m_services.stopwatch.save();
+void SaveAndClose::tableStartedAfresh() {
+    const int waiting = m_writer.waitingBlocks();
+    m_showNotice(waiting > 0 ? RecordFile::waitingNotice(waiting) : QString());
+}
+
+RecordWriter::FollowUp SaveAndClose::followUp(Occasion occasion) {
+    return
+        [this, occasion](const RecordFile::SaveOutcome& outcome) { afterSave(outcome, occasion); };
+}
+
+// A save's outcome shows in the notice; a close whose records are safe ends the program.
+// Once a close's save has failed, another close tries again.
+void SaveAndClose::afterSave(const RecordFile::SaveOutcome& outcome, Occasion occasion) {
+    if (occasion == Occasion::Closing) m_closing = false;
     showOutcome(outcome);
-    return outcome;
+    if (outcome.status == RecordFile::SaveStatus::Failed) {
+        offerAnotherFile(outcome, occasion);
+    } else if (occasion == Occasion::Closing) {
+        end(0);
+    }
 }
 
 // The notice tells the outcome of the last save, and after a failure how many blocks
@@ -72,45 +79,23 @@ RecordFile::SaveOutcome SaveAndClose::saveTable() {
 void SaveAndClose::showOutcome(const RecordFile::SaveOutcome& outcome) {
     switch (outcome.status) {
         case RecordFile::SaveStatus::NothingToSave:
-            m_services.showNotice(RecordFile::NothingToSaveNotice);
+            m_showNotice(RecordFile::NothingToSaveNotice);
             return;
         case RecordFile::SaveStatus::Saved:
-            m_services.showNotice(RecordFile::SavedNotice);
+            m_showNotice(RecordFile::SavedNotice);
             return;
         case RecordFile::SaveStatus::Failed:
-            m_services.showNotice(RecordFile::waitingNotice(m_services.stopwatch.waitingBlocks()));
+            m_showNotice(RecordFile::waitingNotice(m_writer.waitingBlocks()));
             return;
     }
 }
 
-// Tells the user why the block could not be saved and offers to put the waiting blocks
-// in another file, as often as the user tries; the table stays as it is whatever
-// happens, and the blocks wait for the next save unless they went elsewhere.
-SaveAndClose::Rescue SaveAndClose::offerAnotherFile(RecordFile::SaveOutcome outcome,
-                                                    Occasion occasion) {
-    for (;;) {
-        switch (askAfterFailure(outcome, occasion)) {
-            case FailureChoice::QuitWithoutSaving:
-                return Rescue::Dropped;
-            case FailureChoice::Cancel:
-                return Rescue::Kept;
-            case FailureChoice::AnotherFile:
-                break;
-        }
-        const QString path = m_services.messageBoxes.chooseFileToSave(
-            QStringLiteral("把记录保存到其他文件"),
-            documentsDirectory() + QLatin1Char('/') + RecordFileName);
-        if (path.isEmpty()) return Rescue::Kept;
-        outcome = m_services.stopwatch.saveWaitingTo(path);
-        showOutcome(outcome);
-        if (outcome.status == RecordFile::SaveStatus::Saved) return Rescue::SavedElsewhere;
-    }
-}
-
-// The failure box: its choices, the default first, and "取消" last, which closing the
-// box otherwise takes too.
-SaveAndClose::FailureChoice SaveAndClose::askAfterFailure(const RecordFile::SaveOutcome& outcome,
-                                                          Occasion occasion) {
+// Tells the user why the blocks could not be saved and offers another file, as often as
+// the user tries, in a notice above every window that takes neither the keyboard nor the
+// clock from the user: the table stays as it is whatever happens, and the blocks wait for
+// the next save unless they went elsewhere. Its choices: the default first, and "取消"
+// last, which closing the notice takes too.
+void SaveAndClose::offerAnotherFile(const RecordFile::SaveOutcome& outcome, Occasion occasion) {
     struct Offered {
         QString text;
         FailureChoice choice;
@@ -130,11 +115,43 @@ SaveAndClose::FailureChoice SaveAndClose::askAfterFailure(const RecordFile::Save
                                      : QStringLiteral("要把这些记录保存到其他文件吗？");
     QStringList texts;
     for (const Offered& choice : offered) texts << choice.text;
-    const int index =
-        m_services.messageBoxes.choose(saveFailureText(outcome) + QStringLiteral("\n\n") + question,
-                                       ProgramTitle, MessageIcon::Error, texts);
-    if (index < 0 || index >= static_cast<int>(offered.size())) return FailureChoice::Cancel;
-    return offered[static_cast<std::size_t>(index)].choice;
+    m_messageBoxes.offer(
+        saveFailureText(outcome) + QStringLiteral("\n\n") + question, ProgramTitle,
+        MessageIcon::Error, texts, [this, offered, occasion](int index) {
+            const bool known = index >= 0 && index < static_cast<int>(offered.size());
+            take(known ? offered[static_cast<std::size_t>(index)].choice : FailureChoice::Cancel,
+                 occasion);
+        });
+}
+
+// A close that goes to another file takes the table as it stands then: the clock and the
+// keys went on while the notice was up.
+void SaveAndClose::take(FailureChoice choice, Occasion occasion) {
+    switch (choice) {
+        case FailureChoice::QuitWithoutSaving:
+            end(0);
+            return;
+        case FailureChoice::Cancel:
+            return;
+        case FailureChoice::AnotherFile:
+            break;
+    }
+    const QString path =
+        m_messageBoxes.chooseFileToSave(QStringLiteral("把记录保存到其他文件"),
+                                        documentsDirectory() + QLatin1Char('/') + RecordFileName);
+    if (path.isEmpty()) return;
+    if (occasion == Occasion::Closing) {
+        m_closing = true;
+        m_writer.saveTo(path, m_stopwatch.laps().slotTexts(), followUp(occasion));
+    } else {
+        m_writer.saveWaitingTo(path, followUp(occasion));
+    }
+}
+
+// Nothing is being written when the program ends.
+void SaveAndClose::end(int status) {
+    m_writer.finish();
+    m_endProgram(status);
 }
 
 // With nobody to ask, a failed save is told on standard error.

@@ -3,8 +3,10 @@
 #include <QString>
 #include <functional>
 
-#include "app/stopwatch/RecordFile.h"
+#include "app/stopwatch/RecordWriter.h"
 
+class LineAppender;
+class LocalClock;
 class MessageBoxes;
 class Stopwatch;
 
@@ -14,9 +16,12 @@ enum class CloseRequest { ByUser, Unattended };
 
 // When the lap table is saved and what happens when it cannot be: the save command, the
 // close that saves before the program ends, and the save of a program whose display has
-// gone. A failed save never loses a block silently: it waits for the next save and the
-// user is offered another file, or, with nobody to ask, the reason goes to standard error
-// and the program ends as failed.
+// gone. Saves run on the record writer's thread, so the window and its keys never wait
+// for one; the outcome shows when it is known. A failed save never loses a block
+// silently: it waits for the next save, and a notice that stops nothing offers another
+// file; with nobody to ask, the reason goes to standard error and the program ends as
+// failed. Every way out waits for the writer, so that nothing is being written when the
+// program ends.
 class SaveAndClose {
 public:
     // The status the program ends with when a signal or the end of the session closes it
@@ -24,9 +29,12 @@ public:
     static constexpr int RecordsLostStatus = 1;
 
     struct Services {
-        Stopwatch& stopwatch;
+        const Stopwatch& stopwatch;
+        LineAppender& appender;
+        LocalClock& localClock;
+        RecordFileLocation recordFile;
         MessageBoxes& messageBoxes;
-        // Shows the outcome of a save in the window's notice.
+        // Shows the outcome of a save in the window's notice; an empty text hides it.
         std::function<void(const QString& notice)> showNotice;
         // Ends the process at once with the given status; called only after the records
         // are safe, or when they cannot be and nobody can be asked.
@@ -37,28 +45,41 @@ public:
 
     // Appends the waiting blocks and the table; a failure offers them to another file.
     void saveRecords();
-    // Saves the records and ends the program. Returns only when it stays open: the save
-    // failed and the user chose to keep it, or a close is already under way.
+    // Saves the records and ends the program once they are safe. A user whose records
+    // cannot be saved is offered another file, or to end without them, or to keep the
+    // program open; a signal or the session's end waits for the save and ends.
     void closeProgram(CloseRequest request);
     // Saves the table without touching any window, for a process whose display has gone;
     // a failure goes to standard error.
     void saveWithoutWindows();
+    // The table starts afresh: the notice of the last save no longer applies, unless
+    // blocks still wait.
+    void tableStartedAfresh();
+
+    // Whether a save asked for has not told its outcome yet.
+    bool saving() const { return m_writer.busy(); }
+    const QString& recordPath() const { return m_writer.path(); }
 
 private:
     // Why failed blocks are offered elsewhere: a close may also end without them.
     enum class Occasion { SaveCommand, Closing };
-    // What the user chose in the failure box.
+    // What the user chose in the failure notice.
     enum class FailureChoice { AnotherFile, QuitWithoutSaving, Cancel };
-    // What became of the blocks that could not be saved in the record file.
-    enum class Rescue { SavedElsewhere, Dropped, Kept };
 
-    RecordFile::SaveOutcome saveTable();
+    RecordWriter::FollowUp followUp(Occasion occasion);
+    void afterSave(const RecordFile::SaveOutcome& outcome, Occasion occasion);
     void showOutcome(const RecordFile::SaveOutcome& outcome);
-    Rescue offerAnotherFile(RecordFile::SaveOutcome outcome, Occasion occasion);
-    FailureChoice askAfterFailure(const RecordFile::SaveOutcome& outcome, Occasion occasion);
+    void offerAnotherFile(const RecordFile::SaveOutcome& outcome, Occasion occasion);
+    void take(FailureChoice choice, Occasion occasion);
+    void end(int status);
     static void reportLostRecords(const RecordFile::SaveOutcome& outcome);
     static QString saveFailureText(const RecordFile::SaveOutcome& outcome);
 
-    Services m_services;
+    const Stopwatch& m_stopwatch;
+    MessageBoxes& m_messageBoxes;
+    std::function<void(const QString& notice)> m_showNotice;
+    std::function<void(int status)> m_endProgram;
+    RecordWriter m_writer;
+    // A user's close is under way: its save is being written.
     bool m_closing = false;
 };

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "AppendFileSystem.h"
+#include "EndSignal.h"
 
 namespace {
 
@@ -146,8 +147,10 @@ public:
         return {nullptr, systemFileError(error)};
     }
 
-    // A termination signal interrupts the wait, and so the save.
+    // A termination signal interrupts the wait, and so the save, whichever thread it
+    // reached: once one has come, no save waits for a lock any more.
     FileError pause(std::chrono::milliseconds duration) override {
+        if (endSignalCame()) return systemFileError(EINTR);
         const auto seconds = std::chrono::floor<std::chrono::seconds>(duration);
         timespec pause{};
         pause.tv_sec = static_cast<time_t>(seconds.count());

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "EndRequests.h"
+#include "EndSignal.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ volatile std::sig_atomic_t writeEnd = -1;
 // Writing the signal's number to a pipe is the one thing a signal handler may safely do;
 // the event loop reads it on the user-interface thread.
 void onSignal(int signalNumber) {
+    noteEndSignal();
     const unsigned char number = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(writeEnd, &number, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/KeyRepeat.h"
 
@@ -46,7 +47,7 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     if (!press) found->releasedAt = keyEvent->timestamp();
     if (newPress) found->toggled = !found->toggled;
     found->down = press;
-    if (newPress) emit pressed(keyEvent->key());
+    if (newPress) emit pressed(keyEvent->key(), static_cast<QWindow*>(watched));
     emit changed();
     return false;
 }

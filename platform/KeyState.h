@@ -4,6 +4,8 @@
 #include <QObject>
 #include <cstdint>
 
+class QWindow;
+
 // The state of a few keys as the program's own key events leave it, whichever of its
 // windows has them: for each key whether it is down now, and a toggle that flips with
 // every press. A read gives both in one 16-bit value: negative while the key is down,
@@ -19,8 +21,9 @@ public:
     std::int16_t read(int key) const;
 
 signals:
-    // A watched key went down as a new press: not as the auto-repeat of a held key.
-    void pressed(int key);
+    // A watched key went down as a new press, not as the auto-repeat of a held key, in
+    // the given window of the program.
+    void pressed(int key, QWindow* window);
     // A watched key went down or up.
     void changed();
 

@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,10 +18,20 @@ void QtMessageBoxes::show(const QString& text, const QString& caption, MessageIc
     box.exec();
 }
 
-int QtMessageBoxes::choose(const QString& text, const QString& caption, MessageIcon icon,
-                           const QStringList& choices) {
-    QMessageBox box(boxIcon(icon), caption, text);
-    if (choices.isEmpty()) return -1;
+void QtMessageBoxes::offer(const QString& text, const QString& caption, MessageIcon icon,
+                           const QStringList& choices, std::function<void(int choice)> chosen) {
+    if (choices.isEmpty()) return;
+    if (m_offered) {
+        m_offered->disconnect();
+        m_offered->hide();
+        m_offered->deleteLater();
+    }
+    auto* box = new QMessageBox(boxIcon(icon), caption, text);
+    // Above every window of the program, the big screen kept on top included; and
+    // without the keyboard, which stays with the stopwatch until the user clicks here.
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     // The roles place the buttons as the desktop's own dialogs do: the default first, a
     // choice that gives something up apart, and the way back last.
     QList<QAbstractButton*> buttons;
@@ -29,13 +40,21 @@ int QtMessageBoxes::choose(const QString& text, const QString& caption, MessageI
                                              : index == choices.size() - 1
                                                  ? QMessageBox::RejectRole
                                                  : QMessageBox::DestructiveRole;
-        buttons << box.addButton(choices[index], role);
+        buttons << box->addButton(choices[index], role);
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
-    box.setEscapeButton(buttons.back());
-    box.exec();
-    const qsizetype chosen = buttons.indexOf(box.clickedButton());
-    return static_cast<int>(chosen < 0 ? buttons.size() - 1 : chosen);
+    box->setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box->setEscapeButton(buttons.back());
+    QObject::connect(box, &QMessageBox::finished, box, [box, buttons, chosen = std::move(chosen)] {
+        const qsizetype index = buttons.indexOf(box->clickedButton());
+        box->deleteLater();
+        chosen(static_cast<int>(index < 0 ? buttons.size() - 1 : index));
+    });
+    m_offered = box;
+    box->show();
+    box->raise();
+    // Not having the keyboard, the notice would not be read out on its own.
+    QAccessibleEvent alert(box, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QString QtMessageBoxes::chooseFileToSave(const QString& caption, const QString& suggestedPath) {

@@ -1,21 +1,29 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QMessageBox;
 
 enum class MessageIcon { None, Error };
 
-// Modal message boxes and the file dialog. An interface, so that tests see what the
-// program would have told or asked the user instead of blocking on a dialog.
+// Message boxes, a notice that offers choices, and the file dialog. An interface, so that
+// tests see what the program would have told or asked the user instead of blocking on a
+// dialog.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A message with one OK button.
+    // A modal message with one OK button.
     virtual void show(const QString& text, const QString& caption, MessageIcon icon) = 0;
-    // A question with one button per choice, the first the default; the index of the
-    // choice taken. Closing the box otherwise takes the last choice.
-    virtual int choose(const QString& text, const QString& caption, MessageIcon icon,
-                       const QStringList& choices) = 0;
+    // A notice that stops nothing: it shows above every window of the program without
+    // taking the keyboard from the one that has it, with one button per choice, the first
+    // the default, and returns at once. chosen gets the index of the choice taken; closing
+    // the notice takes the last. A new notice takes the place of one still shown, whose
+    // choice is then never made.
+    virtual void offer(const QString& text, const QString& caption, MessageIcon icon,
+                       const QStringList& choices, std::function<void(int choice)> chosen) = 0;
     // Asks for a file to save into, starting at the suggested one; empty when the user
     // cancels. An existing file is not a reason to ask again: it is appended to.
     virtual QString chooseFileToSave(const QString& caption, const QString& suggestedPath) = 0;
@@ -24,7 +32,10 @@ public:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const QString& text, const QString& caption, MessageIcon icon) override;
-    int choose(const QString& text, const QString& caption, MessageIcon icon,
-               const QStringList& choices) override;
+    void offer(const QString& text, const QString& caption, MessageIcon icon,
+               const QStringList& choices, std::function<void(int choice)> chosen) override;
     QString chooseFileToSave(const QString& caption, const QString& suggestedPath) override;
+
+private:
+    QPointer<QMessageBox> m_offered;
 };

@@ -16,27 +16,39 @@ enum class KeyReach {
     // has the keyboard and whatever control in it has the focus: a focused button would
     // otherwise take Space, and a shortcut acts at the press, not at the release.
     Polled,
-    // The program's further keys are application shortcuts: they act as the key goes
-    // down, in any of its windows, and Qt leaves them alone while a dialog is open.
+    // The program's further keys are shortcuts of the stopwatch's windows: they act as
+    // the key goes down, in the main window and the big screen.
     Shortcut,
+};
+
+// Where a key acts.
+enum class KeyScope {
+    // Wherever the program has the keyboard, its dialogs included: a start or a stop
+    // must never be lost, nor come late.
+    Anywhere,
+    // Only while the keyboard is with the stopwatch: in its main window or the big screen,
+    // and not in a field that takes text. Elsewhere the key is the dialog's or the
+    // field's, as users expect: Space presses the focused button, Delete edits.
+    Stopwatch,
 };
 
 struct CommandKey {
     QKeyCombination keys;
     Command command;
     KeyReach reach;
+    KeyScope scope;
 };
 
 // Every key of the program and its command. The polled keys act in this order when
 // several were pressed since the last poll.
 inline constexpr std::array CommandKeys = {
-    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled},
-    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled},
-    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled},
-    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled},
-    CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut},
-    CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut},
-    CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut},
+    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch},
+    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere},
+    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled, KeyScope::Anywhere},
+    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled, KeyScope::Stopwatch},
+    CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
 };
 
 inline constexpr std::size_t PolledKeyCount = static_cast<std::size_t>(

@@ -16,12 +16,7 @@ RecordFile::RecordFile(LineAppender& appender, LocalClock& localClock, RecordFil
     : m_appender(appender), m_localClock(localClock), m_location(std::move(location)) {}
 
 RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
-    const bool alreadyWaiting = !m_waiting.isEmpty() && m_waiting.back().texts == texts;
-    if (texts.front() != LapTable::NoRecord && !alreadyWaiting) {
-        const QDate date = m_localClock.currentDate();
-        const QTime time = m_localClock.currentTime();
-        m_waiting.append({texts, recordBlock(date, time, texts)});
-    }
+    queue(texts);
     if (m_waiting.isEmpty()) return {SaveStatus::NothingToSave, {}, {}, {}};
     if (!m_location.folderToCreate.isEmpty() && !makeFolder(m_location.folderToCreate)) {
         return {SaveStatus::Failed, m_location.path,
@@ -29,6 +24,20 @@ RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
                 m_waiting.front().block};
     }
     return saveWaitingTo(m_location.path);
+}
+
+RecordFile::SaveOutcome RecordFile::saveRecordsTo(const LapTable::Slots& texts,
+                                                  const QString& path) {
+    queue(texts);
+    return saveWaitingTo(path);
+}
+
+void RecordFile::queue(const LapTable::Slots& texts) {
+    const bool alreadyWaiting = !m_waiting.isEmpty() && m_waiting.back().texts == texts;
+    if (texts.front() == LapTable::NoRecord || alreadyWaiting) return;
+    const QDate date = m_localClock.currentDate();
+    const QTime time = m_localClock.currentTime();
+    m_waiting.append({texts, recordBlock(date, time, texts)});
 }
 
 // Blocks go out oldest first and one at a time, so that a failure leaves the file with

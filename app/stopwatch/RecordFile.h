@@ -38,11 +38,18 @@ public:
     SaveOutcome SaveRecords(const LapTable::Slots& texts);
     // Appends the waiting blocks to another file, as they stand and in order.
     SaveOutcome saveWaitingTo(const QString& path);
+    // Appends the waiting blocks, then the table unless it waits already or holds no
+    // record, to another file.
+    SaveOutcome saveRecordsTo(const LapTable::Slots& texts, const QString& path);
     // How many blocks wait for a save.
     int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     const QString& path() const { return m_location.path; }
 
 private:
+    // Queues the table's block, dated now, unless the table waits already or its first
+    // slot holds no record.
+    void queue(const LapTable::Slots& texts);
+
     struct Waiting {
         LapTable::Slots texts;
         QStringList block;

@@ -16,18 +16,20 @@ std::int16_t onceReleased(std::int16_t state) { return static_cast<std::int16_t>
 
 }  // namespace
 
-void Shortcuts::keyWentDown(Qt::Key key, std::int16_t state, const ResetOffered& resetOffered) {
+void Shortcuts::keyWentDown(Qt::Key key, std::int16_t state, bool withStopwatch,
+                            const ResetOffered& resetOffered) {
     const std::size_t row = rowOf(key);
     if (row == CommandKeys.size()) return;
-    switch (CommandKeys[row].reach) {
+    const CommandKey& entry = CommandKeys[row];
+    const bool dropped = (entry.scope == KeyScope::Stopwatch && !withStopwatch) ||
+                         (entry.command == Command::Reset && !resetOffered());
+    switch (entry.reach) {
         case KeyReach::Shortcut:
-            m_pressedShortcuts[row] = true;
+            m_pressedShortcuts[row] = !dropped;
             return;
         case KeyReach::Polled:
-            // Dropped: once released, the key reads as it would after its action.
-            if (CommandKeys[row].command == Command::Reset && !resetOffered()) {
-                m_storedStates[row] = onceReleased(state);
-            }
+            // Once released, a dropped key reads as it would after its action.
+            if (dropped) m_storedStates[row] = onceReleased(state);
             return;
     }
 }

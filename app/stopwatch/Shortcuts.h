@@ -20,10 +20,13 @@ public:
     using Run = std::function<void(Command)>;
 
     // A key of the table went down, a new press and not the keyboard's auto-repeat; state
-    // is the key's state right after. A Delete is judged here, as it goes down: one
-    // pressed while reset is not offered is dropped, or it would wipe the time of a clock
-    // stopped later (by a key held meanwhile, or the next stop).
-    void keyWentDown(Qt::Key key, std::int16_t state, const ResetOffered& resetOffered);
+    // is the key's state right after, and withStopwatch whether the keyboard is with the
+    // stopwatch (see KeyScope). A press is judged here, as it goes down: one outside its
+    // key's scope is dropped, and so is a Delete pressed while reset is not offered, or it
+    // would wipe the time of a clock stopped later (by a key held meanwhile, or the next
+    // stop).
+    void keyWentDown(Qt::Key key, std::int16_t state, bool withStopwatch,
+                     const ResetOffered& resetOffered);
 
     // Whether a shortcut key's command runs now that its shortcut is activated: once for
     // each press seen going down. A held key activates its shortcut again with every

@@ -10,9 +10,7 @@ Stopwatch::Offer Stopwatch::offerIn(State state) {
             .resetEnabled = !state.running};
 }
 
-Stopwatch::Stopwatch(Counter& counter, LineAppender& appender, LocalClock& localClock,
-                     RecordFileLocation recordFile)
-    : m_clock(counter), m_recordFile(appender, localClock, std::move(recordFile)) {}
+Stopwatch::Stopwatch(Counter& counter) : m_clock(counter) {}
 
 Clock::LoadResult Stopwatch::load() {
     const Clock::LoadResult result = m_clock.load();
@@ -37,9 +35,3 @@ void Stopwatch::reset() {
 LapTable::LapOutcome Stopwatch::lap() { return m_laps.RecordLap(timeText()); }
 
 void Stopwatch::clear() { m_laps.ClearRecords(); }
-
-RecordFile::SaveOutcome Stopwatch::save() { return m_recordFile.SaveRecords(m_laps.slotTexts()); }
-
-RecordFile::SaveOutcome Stopwatch::saveWaitingTo(const QString& path) {
-    return m_recordFile.saveWaitingTo(path);
-}

@@ -4,10 +4,9 @@
 
 #include "Clock.h"
 #include "LapTable.h"
-#include "RecordFile.h"
 
-// The stopwatch without its window: the clock, the lap table and the record file, the
-// commands a user gives them, and what the window offers after each.
+// The stopwatch without its window: the clock and the lap table, the commands a user
+// gives them, and what the window offers after each.
 class Stopwatch {
 public:
     // Where the stopwatch stands: whether the clock runs, and whether it has been stopped
@@ -32,8 +31,7 @@ public:
 
     static Offer offerIn(State state);
 
-    Stopwatch(Counter& counter, LineAppender& appender, LocalClock& localClock,
-              RecordFileLocation recordFile);
+    explicit Stopwatch(Counter& counter);
 
     Clock::LoadResult load();
     // Brings the clock up to the counter. The commands read the time as the last tick
@@ -46,22 +44,14 @@ public:
     void reset();
     LapTable::LapOutcome lap();
     void clear();
-    // Appends the blocks that could not be saved before, then the table unless it holds
-    // no record, to the record file.
-    RecordFile::SaveOutcome save();
-    // Appends the blocks that could not be saved to another file, as they stand.
-    RecordFile::SaveOutcome saveWaitingTo(const QString& path);
-    int waitingBlocks() const { return m_recordFile.waitingCount(); }
 
     State state() const { return {m_clock.Running, m_stoppedSinceReset}; }
     Offer offer() const { return offerIn(state()); }
     QString timeText() const { return m_clock.timeText(); }
     const LapTable& laps() const { return m_laps; }
-    const QString& recordPath() const { return m_recordFile.path(); }
 
 private:
     Clock m_clock;
     LapTable m_laps;
-    RecordFile m_recordFile;
     bool m_stoppedSinceReset = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -77,6 +78,12 @@ protected:
             counter.advanceMilliseconds(std::min(16.0, milliseconds - passed));
             if (timer->isWaking()) emit timer->timeout();
         }
+    }
+
+    // Lets every save asked for tell its outcome, as the program's event loop does once
+    // the record writer is done.
+    void settle() {
+        while (window->saving()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     void lapAfter(double milliseconds) {

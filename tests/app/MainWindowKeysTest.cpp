@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
@@ -55,6 +57,7 @@ protected:
 
 TEST_P(MainWindowCommandKeyTest, ActsInEitherWindow) {
     press(front);
+    settle();
     EXPECT_EQ(fakeAppender.appends.size(), GetParam().saves ? 1u : 0u);
     EXPECT_EQ(window->bigScreen() && window->bigScreen()->isVisible(),
               GetParam().bigScreenOpenAfter);
@@ -68,6 +71,7 @@ TEST_P(MainWindowCommandKeyTest, WaitsWhileAMessageBoxIsOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     press(&box);
     press(front);
+    settle();
     EXPECT_TRUE(fakeAppender.appends.empty());
     EXPECT_EQ(window->bigScreen() != nullptr, GetParam().fromBigScreen);
 }
@@ -107,7 +111,10 @@ protected:
     // As Qt delivers the window system's key events to a window: a press goes to the
     // shortcuts first and on to the window only if no shortcut takes it.
     void send(const KeyEvent& sent, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWindow* target = window->windowHandle();
+        sendTo(window->windowHandle(), sent, modifiers);
+    }
+    void sendTo(QWindow* target, const KeyEvent& sent,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (sent.type == QEvent::KeyPress &&
             qt_sendShortcutOverrideEvent(target, sent.time, sent.key, modifiers, QString(),
                                          sent.markedRepeat)) {
@@ -138,6 +145,7 @@ class MainWindowHeldKeyTest : public MainWindowKeyEventTest,
 TEST_P(MainWindowHeldKeyTest, AHeldCtrlSSavesOnce) {
     window->RecordLap();
     for (const KeyEvent& event : GetParam().events) send(event, Qt::ControlModifier);
+    settle();
     EXPECT_EQ(fakeAppender.appends.size(), GetParam().saves);
 }
 
@@ -201,5 +209,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {press(F6, 1), press(Delete, 100), release(Delete, 200), release(F6, 300)},
                   "00:00:01.000"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// While a dialog of the program has the keyboard, here in a field that takes a file name,
+// F5 and F6 still start and stop the clock at once; Space and Delete are the field's.
+TEST_F(MainWindowKeyEventTest, InADialogOnlyF5AndF6ReachTheStopwatch) {
+    QDialog dialog(window.get());
+    QLineEdit field(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field.setFocus();
+    QWindow* target = dialog.windowHandle();
+    auto tap = [&](Qt::Key key, ulong time) {
+        sendTo(target, ::press(key, time));
+        sendTo(target, ::release(key, time + 50));
+        pollKeys();
+    };
+    tap(Qt::Key_F5, 1);
+    EXPECT_TRUE(window->stopwatch().state().running);
+    runFor(1000);
+    tap(Qt::Key_Space, 200);
+    tap(Qt::Key_F6, 400);
+    EXPECT_FALSE(window->stopwatch().state().running);
+    tap(Qt::Key_Delete, 600);
+    EXPECT_EQ(slotText(1), "无记录");
+    EXPECT_EQ(time(), "00:00:01.000");
+
+    // Back in the main window, the next Space is one lap.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    send(::press(Qt::Key_Space, 800));
+    send(::release(Qt::Key_Space, 850));
+    pollKeys();
+    EXPECT_EQ(slotText(1), "00:00:01.000");
+    EXPECT_EQ(slotText(2), "无记录");
+}
 
 }  // namespace

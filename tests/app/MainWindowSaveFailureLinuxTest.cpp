@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -34,10 +33,16 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
         RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}, frames});
     window->RecordLap();
 
+    // For every thread of the process: the save runs on the record writer's.
     const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;
-    if (dropRights) setfsuid(65534);
+    if (dropRights) {
+        ASSERT_EQ(seteuid(65534), 0);
+    }
     window->SaveRecords();
-    if (dropRights) setfsuid(0);
+    settle();
+    if (dropRights) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
 
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(messageBoxes.shown[0].text.contains(programDirectory + "/保存的记录.txt"));

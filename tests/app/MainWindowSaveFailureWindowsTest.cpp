@@ -37,6 +37,7 @@ TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
                              RecordFileLocation{recordFilePath, {}}, [](int) {}, frames});
     window->RecordLap();
     window->SaveRecords();
+    settle();
 
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(messageBoxes.shown[0].text.contains(QDir::toNativeSeparators(recordFilePath)));

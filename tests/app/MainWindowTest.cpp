@@ -156,6 +156,7 @@ TEST_F(MainWindowTest, TheTenthLapSavesOnceAndTheEleventhStartsOverWithoutSaving
     open();
     window->StartClock();
     for (int lap = 1; lap <= 10; ++lap) lapAfter(100);
+    settle();
     ASSERT_EQ(fakeAppender.appends.size(), 1u);
     EXPECT_EQ(fakeAppender.appends[0].first, directory.filePath("保存的记录.txt"));
     EXPECT_EQ(fakeAppender.appends[0].second[11], "10：00:00:01.000");
@@ -163,20 +164,23 @@ TEST_F(MainWindowTest, TheTenthLapSavesOnceAndTheEleventhStartsOverWithoutSaving
     EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
 
     lapAfter(100);
+    settle();
     EXPECT_EQ(fakeAppender.appends.size(), 1u);
     EXPECT_EQ(slotText(1), "00:00:01.100");
     EXPECT_EQ(slotText(2), "无记录");
     EXPECT_FALSE(control<Label>("Label28")->isVisibleTo(window.get()));
 }
 
-// A tenth lap whose save fails (the user cancels the box) keeps its block through the
+// A tenth lap whose save fails (the user cancels the notice) keeps its block through the
 // wrap, says so, and writes it before the next save's block: here the close's.
 TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
     fakeAppender.failure = QStringLiteral("文件暂时被其他程序占用，请稍后再试");
     open();
     window->StartClock();
     for (int lap = 1; lap <= 10; ++lap) lapAfter(100);
+    settle();
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
+    messageBoxes.choose(1);
     EXPECT_EQ(text("Label28"), "1组记录待保存");
 
     lapAfter(100);
@@ -186,6 +190,7 @@ TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
 
     fakeAppender.failure.clear();
     window->close();
+    settle();
     ASSERT_EQ(fakeAppender.appends.size(), 2u);
     EXPECT_EQ(fakeAppender.appends[0].second[11], "10：00:00:01.000");
     EXPECT_EQ(fakeAppender.appends[1].second[2], "1：00:00:01.100");
@@ -195,6 +200,7 @@ TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
 TEST_F(MainWindowTest, SavingAnEmptyTableOnlySaysThereIsNothingToSave) {
     open();
     window->SaveRecords();
+    settle();
     EXPECT_TRUE(fakeAppender.appends.empty());
     EXPECT_EQ(text("Label28"), "无记录，无需保存");
     EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
@@ -204,6 +210,7 @@ TEST_F(MainWindowTest, ALapIntoALaterSlotLeavesTheNoticeShown) {
     open();
     window->RecordLap();
     window->SaveRecords();
+    settle();
     window->RecordLap();
     EXPECT_EQ(slotText(2), "00:00:00.000");
     EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
@@ -257,6 +264,7 @@ TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
     for (int lap = 0; lap < 3; ++lap) window->RecordLap();
     window->close();
     window->close();
+    settle();
     EXPECT_EQ(fakeAppender.appends.size(), 1u);
     EXPECT_EQ(ends, 1);
 }
@@ -264,6 +272,7 @@ TEST_F(MainWindowTest, ACloseRequestSavesOnceAndEndsTheProgram) {
 TEST_F(MainWindowTest, ClosingWithAnEmptyTableWritesNothing) {
     open();
     window->closeProgram(CloseRequest::ByUser);
+    settle();
     EXPECT_TRUE(fakeAppender.appends.empty());
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(endStatus, 0);
@@ -275,15 +284,20 @@ TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
     open();
     window->RecordLap();
     window->close();
+    settle();
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(messageBoxes.shown[0].text.contains("磁盘空间不足"));
     EXPECT_EQ(messageBoxes.choices, QStringList({"保存到其他文件…", "不保存，退出", "取消"}));
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(slotText(1), "00:00:00.000");
+    messageBoxes.choose(2);
+    EXPECT_EQ(ends, 0);
 
-    messageBoxes.answers = {1};
+    // Another close tries again, and the user may then end without the records.
     window->close();
+    settle();
     EXPECT_EQ(messageBoxes.shown.size(), 2u);
+    messageBoxes.choose(1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(endStatus, 0);
 }
@@ -292,12 +306,10 @@ TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgramAsFailed) {
     fakeAppender.failure = QStringLiteral("磁盘空间不足");
     open();
     window->RecordLap();
-    messageBoxes.whileAsking = [this] {
-        window->closeProgram(CloseRequest::ByUser);
-        EXPECT_EQ(ends, 0);
-        window->closeProgram(CloseRequest::Unattended);
-    };
     window->close();
+    settle();
+    ASSERT_TRUE(messageBoxes.offering());
+    window->closeProgram(CloseRequest::Unattended);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(endStatus, SaveAndClose::RecordsLostStatus);
     EXPECT_EQ(messageBoxes.shown.size(), 1u);
@@ -347,9 +359,11 @@ protected:
 };
 
 TEST_F(MainWindowSaveElsewhereTest, TheSaveButtonPutsTheFailedBlockIntoTheChosenFile) {
-    messageBoxes.answers = {0};
     messageBoxes.chosenFiles = {elsewhere};
     window->SaveRecords();
+    settle();
+    messageBoxes.choose(0);
+    settle();
     ASSERT_EQ(messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(messageBoxes.shown[0].text.contains(QDir::toNativeSeparators(recordFile.path)));
     EXPECT_TRUE(messageBoxes.shown[0].text.contains("所在的文件夹不存在"));
@@ -361,8 +375,9 @@ TEST_F(MainWindowSaveElsewhereTest, TheSaveButtonPutsTheFailedBlockIntoTheChosen
 }
 
 TEST_F(MainWindowSaveElsewhereTest, CancellingTheFileDialogKeepsTheProgramAndTheTable) {
-    messageBoxes.answers = {0};
     window->close();
+    settle();
+    messageBoxes.choose(0);
     EXPECT_EQ(messageBoxes.fileDialogs.size(), 1u);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(slotText(2), "00:00:00.000");
@@ -373,10 +388,14 @@ TEST_F(MainWindowSaveElsewhereTest, CancellingTheFileDialogKeepsTheProgramAndThe
 TEST_F(MainWindowSaveElsewhereTest, AnotherFileThatFailsTooIsNamedAndTheUserMayTryAgain) {
     QDir(directory.path()).mkdir("a folder");
     const QString folder = directory.filePath("a folder");
-    messageBoxes.answers = {0, 0};
     messageBoxes.chosenFiles = {folder, elsewhere};
     window->close();
+    settle();
+    messageBoxes.choose(0);
+    settle();
     ASSERT_EQ(messageBoxes.shown.size(), 2u);
+    messageBoxes.choose(0);
+    settle();
     EXPECT_TRUE(messageBoxes.shown[1].text.contains(QDir::toNativeSeparators(folder)));
     EXPECT_TRUE(messageBoxes.shown[1].text.contains("该位置是一个文件夹"));
     EXPECT_EQ(contents(elsewhere), failedBlock());

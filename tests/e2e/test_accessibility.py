@@ -181,9 +181,12 @@ class ButtonsTest(RunningProgram):
         self.assertEqual(a11y.find(self.main, pyatspi.ROLE_LABEL, MAIN_TITLE).name, MAIN_TITLE)
         for name in ("最小化", "关闭"):
             self.assertIn(a11y.PRESS, a11y.action_names(self.button(self.main, name)))
-        # The program ends inside the press, before it can answer the call.
-        with self.assertRaisesRegex(GLib.GError, "disconnected"):
+        # The save runs beside the window: the program answers the press, or has ended
+        # before it could.
+        try:
             a11y.press(self.button(self.main, "关闭"))
+        except GLib.GError as error:
+            self.assertIn("disconnected", str(error))
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)
         saved = self.saved_blocks()
         self.assertEqual(len(saved), 1)

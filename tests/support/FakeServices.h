@@ -73,15 +73,11 @@ public:
     void show(const QString& text, const QString& caption, MessageIcon icon) override {
         shown.push_back({text, caption, icon});
     }
-    int choose(const QString& text, const QString& caption, MessageIcon icon,
-               const QStringList& offered) override {
+    void offer(const QString& text, const QString& caption, MessageIcon icon,
+               const QStringList& offered, std::function<void(int choice)> chosen) override {
         shown.push_back({text, caption, icon});
         choices = offered;
-        if (whileAsking) whileAsking();
-        if (answers.empty()) return static_cast<int>(offered.size()) - 1;
-        const int answer = answers.front();
-        answers.erase(answers.begin());
-        return answer;
+        m_chosen = std::move(chosen);
     }
     QString chooseFileToSave(const QString& caption, const QString& suggestedPath) override {
         fileDialogs.push_back({caption, suggestedPath});
@@ -91,12 +87,18 @@ public:
         return chosen;
     }
 
+    // Whether a notice waits for the user's choice.
+    bool offering() const { return static_cast<bool>(m_chosen); }
+    // The user takes a choice of the notice shown.
+    void choose(int choice) { std::exchange(m_chosen, {})(choice); }
+
     std::vector<ShownMessage> shown;
-    QStringList choices;       // the buttons of the last question
-    std::vector<int> answers;  // the user's choices in turn; then the last button
+    QStringList choices;                                   // the buttons of the last notice
     std::vector<std::pair<QString, QString>> fileDialogs;  // caption, suggested path
-    std::vector<QString> chosenFiles;   // the files the user picks in turn; then cancels
-    std::function<void()> whileAsking;  // what happens while a question is open
+    std::vector<QString> chosenFiles;  // the files the user picks in turn; then cancels
+
+private:
+    std::function<void(int choice)> m_chosen;
 };
 
 class FakeWebBrowser final : public WebBrowser {

@@ -74,13 +74,16 @@ struct Commands {
 // press and each auto-repeat of it.
 class ShortcutsTest : public ::testing::Test {
 protected:
-    void press(Qt::Key key) {
+    // withStopwatch: the keyboard is with a window of the stopwatch, not with a dialog or
+    // a text field.
+    void press(Qt::Key key, bool withStopwatch = true) {
         keyboard.press(key);
-        shortcuts.keyWentDown(key, keyboard.reader()(key), [this] { return !commands.running; });
+        shortcuts.keyWentDown(key, keyboard.reader()(key), withStopwatch,
+                              [this] { return !commands.running; });
     }
     void release(Qt::Key key) { keyboard.release(key); }
-    void tap(Qt::Key key) {
-        press(key);
+    void tap(Qt::Key key, bool withStopwatch = true) {
+        press(key, withStopwatch);
         release(key);
     }
     void poll() {
@@ -147,7 +150,7 @@ TEST_F(ShortcutsTest, AToggleSetBeforeTheFirstPollCountsAsAPress) {
 }
 
 // What a user does with the keys, step by step, and the commands that follow.
-enum class Act { Press, Release, Tap, Poll, Activate, StopByMouse };
+enum class Act { Press, Release, Tap, TapInDialog, Poll, Activate, StopByMouse };
 
 struct Step {
     Act act;
@@ -157,6 +160,8 @@ struct Step {
 Step keyDown(Qt::Key key) { return {Act::Press, key}; }
 Step keyUp(Qt::Key key) { return {Act::Release, key}; }
 Step keyTap(Qt::Key key) { return {Act::Tap, key}; }
+// Tapped while a dialog or a text field has the keyboard.
+Step keyTapInDialog(Qt::Key key) { return {Act::TapInDialog, key}; }
 // The key's shortcut is activated: by its press, or by an auto-repeat while it is held.
 Step shortcut(Qt::Key key) { return {Act::Activate, key}; }
 const Step Poll{Act::Poll};
@@ -186,6 +191,9 @@ TEST_P(KeyRuleTest, RunsEachCommandOncePerPress) {
                 break;
             case Act::Tap:
                 tap(step.key);
+                break;
+            case Act::TapInDialog:
+                tap(step.key, false);
                 break;
             case Act::Poll:
                 poll();
@@ -258,6 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
                           false,
                           {keyDown(S), shortcut(S), keyUp(S), keyDown(S), shortcut(S), keyUp(S)},
                           "save save "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+constexpr Qt::Key Space = Qt::Key_Space;
+
+// F5 and F6 act from a dialog too; the other keys belong to the dialog or the text field
+// that has the keyboard, and a press there is dropped, not kept for later.
+INSTANTIATE_TEST_SUITE_P(
+    InADialog, KeyRuleTest,
+    ::testing::Values(KeyCase{"F5AndF6Act",
+                              false,
+                              {keyTapInDialog(F5), Poll, keyTapInDialog(F6), Poll},
+                              "start stop "},
+                      KeyCase{"SpaceAndDeleteDoNothing",
+                              false,
+                              {keyTapInDialog(Space), keyTapInDialog(Delete), Poll, Poll},
+                              ""},
+                      KeyCase{"SpaceThereLeavesTheNextSpaceHereOnePress",
+                              false,
+                              {keyTapInDialog(Space), Poll, keyTap(Space), Poll},
+                              "lap "},
+                      KeyCase{"CtrlSDoesNothing", false, {keyTapInDialog(S), shortcut(S)}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -21,9 +21,7 @@ protected:
     }
 
     FakeCounter counter;
-    FakeLocalClock localClock;
-    FakeAppender appender;
-    Stopwatch stopwatch{counter, appender, localClock, {QStringLiteral("records.txt"), {}}};
+    Stopwatch stopwatch{counter};
 };
 
 // What the window offers after each way a user can lead the stopwatch there; F6 stops
@@ -60,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         OfferAfter{"continue", [](Stopwatch& s) { s.start(), s.stop(), s.start(); }, Continued},
         OfferAfter{"reset", [](Stopwatch& s) { s.start(), s.stop(), s.reset(); }, AtRest},
         OfferAfter{"reset at rest", [](Stopwatch& s) { s.reset(); }, AtRest},
-        OfferAfter{"laps, a save and a clear",
-                   [](Stopwatch& s) { s.start(), s.lap(), s.save(), s.clear(); }, Running}));
+        OfferAfter{"laps and a clear", [](Stopwatch& s) { s.start(), s.lap(), s.clear(); },
+                   Running}));
 
 TEST_F(StopwatchTest, ContinuingLeavesOutTheTimeTheClockStoodStill) {
     stopwatch.start();
@@ -84,22 +82,12 @@ TEST_F(StopwatchTest, StartingAtZeroCountsFromTheStart) {
     EXPECT_EQ(after(3000), "00:00:00.000");
 }
 
-TEST_F(StopwatchTest, ALapTakesTheTimeOfTheLastTickAndASaveAppendsTheTable) {
+TEST_F(StopwatchTest, ALapTakesTheTimeOfTheLastTick) {
     stopwatch.start();
     after(1234);
     counter.advanceMilliseconds(100);
     stopwatch.lap();
     EXPECT_EQ(stopwatch.laps().slot(1), "00:00:01.234");
-
-    const RecordFile::SaveOutcome outcome = stopwatch.save();
-    EXPECT_EQ(outcome.status, RecordFile::SaveStatus::Saved);
-    ASSERT_EQ(appender.appends.size(), 1u);
-    EXPECT_EQ(appender.appends[0].first, "records.txt");
-    EXPECT_EQ(appender.appends[0].second.at(2), "1：00:00:01.234");
-
-    stopwatch.clear();
-    EXPECT_EQ(stopwatch.save().status, RecordFile::SaveStatus::NothingToSave);
-    EXPECT_EQ(appender.appends.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "LapTable.h"
+#include "RecordFile.h"
+#include "platform/LocalClock.h"
+
+// Saves the records on a thread of its own, so that a save that waits for a lock held by
+// another program, or for a slow disk, never holds up the window and its clock. There is
+// one writer, and saves run in the order they were asked for; each save's follow-up then
+// runs on the thread that asked for it, in the same order, with the save's outcome.
+class RecordWriter : public QObject {
+    Q_OBJECT
+
+public:
+    using FollowUp = std::function<void(const RecordFile::SaveOutcome& outcome)>;
+
+    RecordWriter(LineAppender& appender, LocalClock& localClock, RecordFileLocation location);
+    // Waits for the saves asked for; their follow-ups no longer run.
+    ~RecordWriter() override;
+
+    // Appends the blocks that wait, then the table, dated now, to the record file.
+    void save(const LapTable::Slots& texts, FollowUp followUp);
+    // Appends the blocks that wait to another file.
+    void saveWaitingTo(const QString& path, FollowUp followUp);
+    // Appends the blocks that wait, then the table unless it waits already, to another
+    // file.
+    void saveTo(const QString& path, const LapTable::Slots& texts, FollowUp followUp);
+    // For a program about to end: waits for the saves asked for, then saves the table and
+    // returns the outcome. The follow-ups that have not run yet never will.
+    RecordFile::SaveOutcome saveAndWait(const LapTable::Slots& texts);
+    // Waits for the saves asked for, dropping the follow-ups that have not run: nothing is
+    // then being written when the program ends.
+    void finish();
+
+    // Whether a save asked for has not yet had its follow-up run.
+    bool busy() const { return m_unanswered > 0; }
+    // How many blocks wait for a save, as the last follow-up found it.
+    int waitingBlocks() const { return m_waitingBlocks; }
+    const QString& path() const { return m_path; }
+
+private:
+    // Dates a block with the moment its save was asked for, not with the moment the
+    // writer came to it, which a save before it may have delayed.
+    class MomentOfAsking final : public LocalClock {
+    public:
+        QDate currentDate() override { return date; }
+        QTime currentTime() override { return time; }
+        QDate date;
+        QTime time;
+    };
+    using Job = std::function<RecordFile::SaveOutcome()>;
+    struct Asked {
+        Job job;
+        FollowUp followUp;
+    };
+    struct Answered {
+        RecordFile::SaveOutcome outcome;
+        int waitingBlocks = 0;
+        FollowUp followUp;
+    };
+
+    void ask(Job job, FollowUp followUp);
+    Job saveJob(const LapTable::Slots& texts);
+    // The job with the moment of asking as the date of the blocks it queues.
+    Job dated(Job job);
+    void write();
+    void waitUntilIdle(std::unique_lock<std::mutex>& lock);
+    void answer();
+
+    LocalClock& m_localClock;
+    const QString m_path;
+    // Used by the writer's thread only, except while it is idle and a program ends.
+    MomentOfAsking m_moment;
+    RecordFile m_recordFile;
+    int m_unanswered = 0;
+    int m_waitingBlocks = 0;
+    // Counts the times that follow-ups not yet run were dropped.
+    int m_droppings = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Asked> m_asked;
+    std::vector<Answered> m_answered;
+    bool m_writing = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
