@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/ProgramTitle.h"
+#include "platform/PathLength.h"
 #include "platform/RecordFileLocation.h"
 
 namespace {
@@ -42,6 +43,23 @@ void addQtOptions(QCommandLineParser& parser) {
     }
 }
 
+// What makes the file unfit to keep the records, as far as can be seen before a save.
+QString recordFileProblem(const QString& path) {
+    const QFileInfo file(path);
+    const QString named = QDir::toNativeSeparators(path);
+    if (file.isDir()) return QStringLiteral("“%1”是一个文件夹，不能作为记录文件").arg(named);
+    switch (judgePathLength(file.absoluteFilePath())) {
+        case PathLength::NameTooLong:
+            return QStringLiteral("“%1”中有文件夹名或文件名过长，系统无法打开，不能作为记录文件")
+                .arg(named);
+        case PathLength::PathTooLong:
+            return QStringLiteral("“%1”的路径过长，系统无法打开，不能作为记录文件").arg(named);
+        case PathLength::Fits:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
@@ -69,10 +87,9 @@ CommandLine::CommandLine(const QStringList& arguments)
             quoted << QStringLiteral("“%1”").arg(argument);
         }
         m_problem = QStringLiteral("多余的参数：%1").arg(quoted.join(u' '));
-    } else if (QFileInfo(recordFile()).isDir()) {
+    } else if (!recordFile().isEmpty()) {
         // Refused now rather than at the first save, with the laps of a whole run at stake.
-        m_problem = QStringLiteral("“%1”是一个文件夹，不能作为记录文件")
-                        .arg(QDir::toNativeSeparators(recordFile()));
+        m_problem = recordFileProblem(recordFile());
     }
     if (!m_problem.isEmpty()) m_request = Request::Error;
 }

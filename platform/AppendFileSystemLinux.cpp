@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <utility>
@@ -20,7 +21,8 @@ bool sameFile(const struct stat& one, const struct stat& other) {
 // The record file, opened for appending: every write lands at its end.
 class LinuxAppendFile final : public AppendFile {
 public:
-    LinuxAppendFile(QByteArray path, int fd) : m_path(std::move(path)), m_fd(fd) {}
+    LinuxAppendFile(QByteArray path, int fd, bool readable)
+        : m_path(std::move(path)), m_fd(fd), m_readable(readable) {}
     ~LinuxAppendFile() override { ::close(m_fd); }
     LinuxAppendFile(const LinuxAppendFile&) = delete;
     LinuxAppendFile& operator=(const LinuxAppendFile&) = delete;
@@ -61,6 +63,18 @@ public:
         struct stat status {};
         if (::fstat(m_fd, &status) != 0) return systemFileError(errno);
         size = status.st_size;
+        return {};
+    }
+
+    FileError readEnding(qint64 end, QByteArray& ending) override {
+        ending.clear();
+        if (!m_readable) return {};
+        const qint64 start = std::max<qint64>(end - 2, 0);
+        char last[2];
+        const ssize_t read =
+            ::pread(m_fd, last, static_cast<std::size_t>(end - start), static_cast<off_t>(start));
+        if (read < 0) return systemFileError(errno);
+        ending = QByteArray(last, read);
         return {};
     }
 
@@ -109,31 +123,38 @@ public:
 private:
     QByteArray m_path;
     int m_fd;
+    bool m_readable;
 };
 
-AppendOpening accepted(const QByteArray& path, int fd) {
-    auto file = std::make_unique<LinuxAppendFile>(path, fd);
+AppendOpening accepted(const QByteArray& path, int fd, bool readable) {
+    auto file = std::make_unique<LinuxAppendFile>(path, fd, readable);
     if (const FileError refusal = file->acceptRegularFile()) return {nullptr, refusal};
     return {std::move(file), {}};
 }
 
 // Opens without waiting, since opening a named pipe for writing would otherwise wait
-// for a reader, with the window unable to respond meanwhile.
-constexpr int OpenFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+// for a reader, with the window unable to respond meanwhile. Opened for reading too, to
+// see how the file ends; a file that may be written but not read is still written.
+constexpr int OpenFlags = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 class LinuxAppendFileSystem final : public AppendFileSystem {
 public:
     AppendOpening createNew(const QString& path) override {
         const QByteArray nativePath = QFile::encodeName(path);
-        const int fd = ::open(nativePath.constData(), OpenFlags | O_CREAT | O_EXCL, 0666);
+        const int fd = ::open(nativePath.constData(), O_RDWR | OpenFlags | O_CREAT | O_EXCL, 0666);
         if (fd < 0) return {nullptr, systemFileError(errno)};
-        return accepted(nativePath, fd);
+        return accepted(nativePath, fd, true);
     }
 
     AppendOpening openExisting(const QString& path) override {
         const QByteArray nativePath = QFile::encodeName(path);
-        const int fd = ::open(nativePath.constData(), OpenFlags);
-        if (fd >= 0) return accepted(nativePath, fd);
+        bool readable = true;
+        int fd = ::open(nativePath.constData(), O_RDWR | OpenFlags);
+        if (fd < 0 && errno == EACCES) {
+            readable = false;
+            fd = ::open(nativePath.constData(), O_WRONLY | OpenFlags);
+        }
+        if (fd >= 0) return accepted(nativePath, fd, readable);
         const int error = errno;
         // A pipe without a reader, a socket, or a device without its driver.
         if (error == ENXIO) return {nullptr, {FileErrorReason::NotARegularFile}};

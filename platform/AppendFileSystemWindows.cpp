@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <QDir>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,11 @@ bool sameFile(const BY_HANDLE_FILE_INFORMATION& one, const BY_HANDLE_FILE_INFORM
            one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
 }
 
-// The record file, opened for writing.
+// The record file, opened for writing, and for reading where the file allows.
 class WindowsAppendFile final : public AppendFile {
 public:
-    WindowsAppendFile(std::wstring path, HANDLE handle)
-        : m_path(std::move(path)), m_handle(handle) {}
+    WindowsAppendFile(std::wstring path, HANDLE handle, bool readable)
+        : m_path(std::move(path)), m_handle(handle), m_readable(readable) {}
     // Giving up the lock before closing makes it free at once for a copy waiting on it.
     ~WindowsAppendFile() override {
         if (m_locked) {
@@ -77,6 +78,22 @@ public:
         return {};
     }
 
+    FileError readEnding(qint64 end, QByteArray& ending) override {
+        ending.clear();
+        if (!m_readable) return {};
+        const LONGLONG start = std::max<LONGLONG>(end - 2, 0);
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(start & 0xFFFFFFFF);
+        at.OffsetHigh = static_cast<DWORD>(start >> 32);
+        char last[2];
+        DWORD read = 0;
+        if (ReadFile(m_handle, last, static_cast<DWORD>(end - start), &read, &at) == 0) {
+            return lastError();
+        }
+        ending = QByteArray(last, static_cast<qsizetype>(read));
+        return {};
+    }
+
     // NTFS keeps a new file's entry in its folder with the file's own flush; Windows
     // offers a program no flush of a folder's entries besides.
     FileError flushFolderEntry() override { return {}; }
@@ -121,11 +138,12 @@ public:
 private:
     std::wstring m_path;
     HANDLE m_handle;
+    bool m_readable;
     bool m_locked = false;
 };
 
-AppendOpening accepted(const std::wstring& path, HANDLE handle) {
-    auto file = std::make_unique<WindowsAppendFile>(path, handle);
+AppendOpening accepted(const std::wstring& path, HANDLE handle, bool readable) {
+    auto file = std::make_unique<WindowsAppendFile>(path, handle, readable);
     if (!file->isOnADisk()) return {nullptr, {FileErrorReason::NotARegularFile}};
     return {std::move(file), {}};
 }
@@ -144,15 +162,21 @@ std::wstring nativePathOf(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+HANDLE openForAppend(const std::wstring& path, DWORD access) {
+    return CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 class WindowsAppendFileSystem final : public AppendFileSystem {
 public:
     // Only a file that this save created may be removed again, which needs the right to
     // delete.
     AppendOpening createNew(const QString& path) override {
         const std::wstring nativePath = nativePathOf(path);
-        const HANDLE handle = CreateFileW(nativePath.c_str(), GENERIC_WRITE | DELETE, ShareAll,
-                                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) return accepted(nativePath, handle);
+        const HANDLE handle =
+            CreateFileW(nativePath.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll,
+                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) return accepted(nativePath, handle, true);
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
             return {nullptr, systemFileError(static_cast<int>(error))};
@@ -160,11 +184,19 @@ public:
         return {nullptr, refusalFor(nativePath, error)};
     }
 
+    // Opened for reading too, to see how the file ends. A file that may be written but
+    // not read, by its permissions or by another program that shares it for writing
+    // alone, is still written.
     AppendOpening openExisting(const QString& path) override {
         const std::wstring nativePath = nativePathOf(path);
-        const HANDLE handle = CreateFileW(nativePath.c_str(), GENERIC_WRITE, ShareAll, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) return accepted(nativePath, handle);
+        bool readable = true;
+        HANDLE handle = openForAppend(nativePath, GENERIC_READ | GENERIC_WRITE);
+        if (handle == INVALID_HANDLE_VALUE &&
+            (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_SHARING_VIOLATION)) {
+            readable = false;
+            handle = openForAppend(nativePath, GENERIC_WRITE);
+        }
+        if (handle != INVALID_HANDLE_VALUE) return accepted(nativePath, handle, readable);
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND) return {};
         return {nullptr, refusalFor(nativePath, error)};

@@ -10,6 +10,9 @@ namespace {
 // tries the file is taken to be changing too fast to save to.
 constexpr int MaxOpenAttempts = 8;
 
+// Every line of the record file ends so, on every system.
+const QByteArray LineBreak = QByteArrayLiteral("\r\n");
+
 AppendResult failure(const FileError& error) { return {false, fileErrorText(error)}; }
 
 // The file as this save holds it.
@@ -78,10 +81,28 @@ void takeBack(const HeldFile& held, qint64 size) {
     if (file.truncate(size)) static_cast<void>(file.flush());
 }
 
+// A file that someone edited, or that another program wrote, may end amid a line; the
+// block then starts with a line break of its own, or its first line would be glued to
+// that last one. A file that this copy may not read is taken to end its lines, as
+// everything this program writes does.
+FileError readLineBreakNeeded(const HeldFile& held, qint64 end, bool& needed) {
+    needed = false;
+    if (end == 0) return {};
+    QByteArray ending;
+    if (const FileError error = held.file->readEnding(end, ending)) return error;
+    needed = !ending.isEmpty() && ending != LineBreak;
+    return {};
+}
+
 AppendResult appendToHeldFile(const HeldFile& held, const QByteArray& bytes) {
     qint64 end = 0;
     if (const FileError error = held.file->readSize(end)) return failure(error);
-    const FileError error = writeDurably(held, bytes, end);
+    bool lineBreakNeeded = false;
+    if (const FileError error = readLineBreakNeeded(held, end, lineBreakNeeded)) {
+        return failure(error);
+    }
+    // The line break and the block go in one write, so that a take-back removes both.
+    const FileError error = writeDurably(held, lineBreakNeeded ? LineBreak + bytes : bytes, end);
     if (!error) return {true, {}};
     takeBack(held, end);
     return failure(error);

@@ -59,9 +59,14 @@ TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     EXPECT_FALSE(help.contains(QRegularExpression(QStringLiteral(R"(\s-{1,2}platform\b)"))));
 }
 
-// Each mistake is named in Chinese, as the rest of the program speaks.
+// Each mistake is named in Chinese, as the rest of the program speaks. A record file that
+// the system cannot name is refused at start, not at the first save: a name longer than
+// any system takes, or a path of short names longer than any system takes.
 TEST(CommandLineTest, TheErrorNamesTheProblem) {
     const QString folder = QDir::tempPath();
+    const QString longName = folder + u'/' + QString(256, u'a');
+    QString longPath = folder;
+    while (longPath.size() < 4096) longPath += u'/' + QString(99, u'b');
     const struct {
         QStringList arguments;
         QString problem;
@@ -73,6 +78,12 @@ TEST(CommandLineTest, TheErrorNamesTheProblem) {
         {{"--record-file", folder},
          QStringLiteral("“%1”是一个文件夹，不能作为记录文件")
              .arg(QDir::toNativeSeparators(folder))},
+        {{"--record-file", longName},
+         QStringLiteral("“%1”中有文件夹名或文件名过长，系统无法打开，不能作为记录文件")
+             .arg(QDir::toNativeSeparators(longName))},
+        {{"--record-file", longPath},
+         QStringLiteral("“%1”的路径过长，系统无法打开，不能作为记录文件")
+             .arg(QDir::toNativeSeparators(longPath))},
     };
     for (const auto& row : rows) {
         const CommandLine commandLine(QStringList{"torvane-stopwatch"} + row.arguments);

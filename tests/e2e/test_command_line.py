@@ -40,7 +40,8 @@ class TerminalTest(unittest.TestCase):
     def test_a_mistake_is_named_and_ends_with_status_2(self):
         for arguments, named in ((["--bogus"], "bogus"), (["--record-file"], "record-file"),
                                  (["laps.txt"], "laps.txt"),
-                                 (["--record-file", "/tmp"], "“/tmp”是一个文件夹")):
+                                 (["--record-file", "/tmp"], "“/tmp”是一个文件夹"),
+                                 (["--record-file", "/tmp/" + "a" * 256], "过长")):
             with self.subTest(arguments=arguments):
                 status, output, errors = answer(*arguments)
                 self.assertEqual(status, 2)

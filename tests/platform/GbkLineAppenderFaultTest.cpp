@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, GbkLineAppenderSingleFaultTest,
     ::testing::Values(Fault{"WriteInterruptedPartWay", InjectedFaults::InterruptWrite,
                             "earlier\r\n", "操作被中断"},
+                      // The line break that ends a last line goes with the block.
+                      Fault{"WriteInterruptedAfterALineLeftUnended", InjectedFaults::InterruptWrite,
+                            "earlier", "操作被中断"},
                       Fault{"FlushFails", InjectedFaults::FailFileFlush, "earlier\r\n",
                             "读写磁盘时发生输入输出错误"},
                       Fault{"FlushOfANewFileFails", InjectedFaults::FailFileFlush, std::nullopt,

@@ -90,6 +90,31 @@ TEST_F(GbkLineAppenderTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere) {
                   .toHex(' '));
 }
 
+// A file edited by hand, or written by another program, may end amid a line.
+TEST_F(GbkLineAppenderTest, ALastLineWithoutALineBreakIsEndedBeforeTheBlock) {
+    writeFile(path, "before");
+    const AppendResult result = appender.appendLines(path, {"x"});
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(fileContents(path), "before\r\nx\r\n");
+}
+
+// A file that may be written but not read cannot show how it ends; it still takes the
+// block, as it always did.
+TEST_F(GbkLineAppenderTest, AFileThatCannotBeReadIsStillWritten) {
+    writeFile(path, "before");
+    const QByteArray file = QFile::encodeName(path);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(directory.path()).constData(), 0711), 0);
+    }
+    ASSERT_EQ(::chmod(file.constData(), 0200), 0);
+
+    const AppendResult result = appendInChild(path, {"x"}, becomeUnprivileged);
+    ::chmod(file.constData(), 0600);
+    EXPECT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(fileContents(path), "beforex\r\n");
+}
+
 TEST_F(GbkLineAppenderTest, ADirectoryWhereTheFileShouldBeFails) {
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("保存的记录.txt")));
     const AppendResult result = appender.appendLines(path, {QStringLiteral("x")});

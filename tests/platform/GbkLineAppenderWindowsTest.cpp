@@ -38,6 +38,14 @@ TEST_F(GbkLineAppenderWindowsTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere
     EXPECT_EQ(fileContents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n\r\n1\xA3\xBA\x80\r\n"));
 }
 
+// A file edited by hand, or written by another program, may end amid a line.
+TEST_F(GbkLineAppenderWindowsTest, ALastLineWithoutALineBreakIsEndedBeforeTheBlock) {
+    writeFile(path(), "old");
+    const AppendResult result = appender.appendLines(path(), {QStringLiteral("计次")});
+    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_EQ(fileContents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n"));
+}
+
 TEST_F(GbkLineAppenderWindowsTest, TextOutsideCodePage936IsRefusedAndNothingIsMade) {
     for (const QString& line : {QStringLiteral("😀"), QStringLiteral("ẞ")}) {
         const AppendResult result = appender.appendLines(path(), {QStringLiteral("计次"), line});

@@ -1,5 +1,6 @@
 // The save's steps over files in memory that fail where a case asks: what a failed save
-// takes back, whatever step failed, and how it waits for another copy's lock. The same
+// takes back, whatever step failed, how it waits for another copy's lock, and how a block
+// starts on a line of its own whatever the file ends with. The same
 // steps run on every system; this shows them on Windows too, where no test makes the
 // system's own calls fail.
 
@@ -27,6 +28,8 @@ enum class Fault {
     // While the save waits for the lock, the file at the path is removed and another
     // made in its place.
     ReplacedWhileLocking,
+    // The file may be written but not read.
+    WriteOnly,
 };
 
 // The one path's file: its bytes, or none when there is no file. A file that replaces
@@ -53,6 +56,10 @@ public:
     bool stillAtPath() override { return m_disk.atPath == m_bytes; }
     FileError readSize(qint64& size) override {
         size = m_bytes->size();
+        return {};
+    }
+    FileError readEnding(qint64 end, QByteArray& ending) override {
+        ending = m_disk.fault == Fault::WriteOnly ? QByteArray() : m_bytes->left(end).right(2);
         return {};
     }
     FileError flushFolderEntry() override { return {}; }
@@ -147,7 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
              "文件暂时被其他程序占用，请稍后再试", "earlier\r\n", 2990ms},
         // The block goes to the file now at the path, not to the one that was removed.
         Case{"ReplacedWhileLocking", "earlier\r\n", Fault::ReplacedWhileLocking, "", "block\r\n",
-             0ms}),
+             0ms},
+        // A last line left without a line break (an edit by hand, another program) is
+        // ended first; a take-back removes that line break with the block.
+        Case{"Ended", "earlier\r\n", Fault::None, "", "earlier\r\nblock\r\n", 0ms},
+        Case{"Empty", "", Fault::None, "", "block\r\n", 0ms},
+        Case{"NotEnded", "earlier", Fault::None, "", "earlier\r\nblock\r\n", 0ms},
+        Case{"EndedByALineFeedAlone", "\n", Fault::None, "", "\n\r\nblock\r\n", 0ms},
+        Case{"NotEndedAndWriteStopsPartWay", "earlier", Fault::WriteStopsPartWay, "操作被中断",
+             "earlier", 0ms},
+        // What cannot be read is taken to end its lines, as everything saved here does.
+        Case{"NotEndedAndWriteOnly", "earlier", Fault::WriteOnly, "", "earlierblock\r\n", 0ms}),
     [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 }  // namespace
