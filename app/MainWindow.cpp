@@ -50,7 +50,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
       m_messageBoxes(services.messageBoxes),
       m_browser(services.browser),
       m_frames(services.frames),
-      m_stopwatch(services.counter),
+      m_stopwatch(services.counter, services.localClock),
       m_saveAndClose({m_stopwatch, services.appender, services.localClock, services.recordFile,
                       services.messageBoxes, [this](const QString& notice) { showStatus(notice); },
                       services.endProgram}) {

@@ -1,5 +1,7 @@
 #include "Stopwatch.h"
 
+#include "platform/LocalClock.h"
+
 const QString Stopwatch::StartCaption = QStringLiteral("开始计时");
 const QString Stopwatch::ContinueCaption = QStringLiteral("继续");
 
@@ -10,7 +12,8 @@ Stopwatch::Offer Stopwatch::offerIn(State state) {
             .resetEnabled = !state.running};
 }
 
-Stopwatch::Stopwatch(Counter& counter) : m_clock(counter) {}
+Stopwatch::Stopwatch(Counter& counter, LocalClock& localClock)
+    : m_clock(counter), m_localClock(localClock) {}
 
 Clock::LoadResult Stopwatch::load() {
     const Clock::LoadResult result = m_clock.load();
@@ -30,8 +33,19 @@ void Stopwatch::stop() {
 void Stopwatch::reset() {
     m_clock.reset();
     m_stoppedSinceReset = false;
+    m_history.startNewGroup();
 }
 
-LapTable::LapOutcome Stopwatch::lap() { return m_laps.RecordLap(timeText()); }
+LapTable::LapOutcome Stopwatch::lap() {
+    const QString text = timeText();
+    m_history.record(text, elapsedMilliseconds(),
+                     QDateTime(m_localClock.currentDate(), m_localClock.currentTime()));
+    return m_laps.RecordLap(text);
+}
+
+std::int64_t Stopwatch::elapsedMilliseconds() const {
+    const std::int64_t minutes = std::int64_t{m_clock.Hours} * 60 + m_clock.Minutes;
+    return (minutes * 60 + m_clock.Seconds) * 1000 + m_clock.Milliseconds;
+}
 
 void Stopwatch::clear() { m_laps.ClearRecords(); }

@@ -3,10 +3,13 @@
 #include <QString>
 
 #include "Clock.h"
+#include "LapHistory.h"
 #include "LapTable.h"
 
-// The stopwatch without its window: the clock and the lap table, the commands a user
-// gives them, and what the window offers after each.
+class LocalClock;
+
+// The stopwatch without its window: the clock, the lap table and the history of every lap,
+// the commands a user gives them, and what the window offers after each.
 class Stopwatch {
 public:
     // Where the stopwatch stands: whether the clock runs, and whether it has been stopped
@@ -31,7 +34,7 @@ public:
 
     static Offer offerIn(State state);
 
-    explicit Stopwatch(Counter& counter);
+    Stopwatch(Counter& counter, LocalClock& localClock);
 
     Clock::LoadResult load();
     // Brings the clock up to the counter. The commands read the time as the last tick
@@ -44,14 +47,19 @@ public:
     void reset();
     LapTable::LapOutcome lap();
     void clear();
+    void setNote(std::size_t lap, const QString& note) { m_history.setNote(lap, note); }
 
     State state() const { return {m_clock.Running, m_stoppedSinceReset}; }
     Offer offer() const { return offerIn(state()); }
     QString timeText() const { return m_clock.timeText(); }
+    std::int64_t elapsedMilliseconds() const;
     const LapTable& laps() const { return m_laps; }
+    const LapHistory& history() const { return m_history; }
 
 private:
     Clock m_clock;
     LapTable m_laps;
+    LapHistory m_history;
+    LocalClock& m_localClock;
     bool m_stoppedSinceReset = false;
 };

@@ -21,7 +21,8 @@ protected:
     }
 
     FakeCounter counter;
-    Stopwatch stopwatch{counter};
+    FakeLocalClock localClock;
+    Stopwatch stopwatch{counter, localClock};
 };
 
 // What the window offers after each way a user can lead the stopwatch there; F6 stops
