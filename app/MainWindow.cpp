@@ -1,15 +1,19 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QMenu>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
 #include "app/BigScreenWindow.h"
+#include "app/LapsWindow.h"
 #include "app/ProgramTitle.h"
 #include "app/WebLinks.h"
+#include "app/stopwatch/LapSheet.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
@@ -81,6 +85,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_saveButton->setToolTip(QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S")
                                  .arg(QDir::toNativeSeparators(m_saveAndClose.recordPath())));
     m_bigScreenButton->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
+    m_lapButton->setToolTip(
+        QStringLiteral("快捷键：空格\n计次详情（全部计次、单圈与备注）：Ctrl+L，或右键点击记录"));
+    offerLapsOnTheSlots();
     connectCommandKeys(this);
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
@@ -153,9 +160,14 @@ void MainWindow::load() {
     showStopwatch();
 }
 
-MainWindow::~MainWindow() { delete m_bigScreen; }
+MainWindow::~MainWindow() {
+    delete m_bigScreen;
+    delete m_lapsWindow;
+}
 
 BigScreenWindow* MainWindow::bigScreen() const { return m_bigScreen; }
+
+LapsWindow* MainWindow::lapsWindow() const { return m_lapsWindow; }
 
 // Every command runs as soon as a mouse button goes down on its button.
 void MainWindow::connectButtons() {
@@ -214,6 +226,12 @@ void MainWindow::runCommand(Command command) {
         case Command::CloseBigScreen:
             closeBigScreen();
             return;
+        case Command::ShowLaps:
+            showLapsWindow();
+            return;
+        case Command::CopySlots:
+            copySlots();
+            return;
     }
 }
 
@@ -244,6 +262,7 @@ void MainWindow::showTime() {
     const QString text = m_stopwatch.timeText();
     m_timeDisplay->clearAndPrint(text);
     m_timeCaption->setCaption(text);
+    if (m_lapsWindow && m_lapsWindow->isVisible()) m_lapsWindow->showCurrentLap();
 }
 
 // What the stopwatch offers after a command, and its clock's timer waking only while
@@ -279,6 +298,7 @@ void MainWindow::StopClock() {
 void MainWindow::ResetClock() {
     m_stopwatch.reset();
     showStopwatch();
+    if (m_lapsWindow) m_lapsWindow->showLaps();
 }
 
 void MainWindow::wakeShortcutPoll() { m_keyPoll->setWake(PreciseTimer::Wake::AtInterval); }
@@ -298,12 +318,53 @@ void MainWindow::PollShortcuts() {
 bool MainWindow::resetOffered() const { return m_stopwatch.offer().resetEnabled; }
 
 // Whether a key pressed in the window is the stopwatch's: the window is this one or the
-// big screen, and the control that has the keyboard there takes no text.
+// big screen, and the control that has the keyboard there takes no text; or it is the laps
+// window, and no note is being typed there and no button has the keyboard.
 bool MainWindow::keyboardWithStopwatch(const QWindow* window) const {
+    if (m_lapsWindow && window == m_lapsWindow->windowHandle()) {
+        return !m_lapsWindow->keysTakenByControl();
+    }
     const bool stopwatchWindow =
         window == windowHandle() || (m_bigScreen && window == m_bigScreen->windowHandle());
     const QWidget* focus = QApplication::focusWidget();
     return stopwatchWindow && !(focus && focus->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void MainWindow::showLapsWindow() {
+    if (!m_lapsWindow) {
+        m_lapsWindow = new LapsWindow(
+            {[this]() -> const LapHistory& { return m_stopwatch.history(); },
+             [this] { return m_stopwatch.elapsedMilliseconds(); },
+             [this](std::size_t lap, const QString& note) { m_stopwatch.setNote(lap, note); }},
+            m_messageBoxes);
+        m_lapsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const QWindow* big = m_bigScreen ? m_bigScreen->windowHandle() : nullptr;
+    const bool bigScreenOnTop = big && big->flags().testFlag(Qt::WindowStaysOnTopHint);
+    if (bigScreenOnTop) m_lapsWindow->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_lapsWindow->show();
+    m_lapsWindow->raise();
+    m_lapsWindow->activateWindow();
+}
+
+void MainWindow::copySlots() {
+    QGuiApplication::clipboard()->setText(LapSheet::slotsTabText(m_stopwatch.laps().slotTexts()));
+}
+
+// A right click on the lap table offers the laps window and the copy, with their keys;
+// the slots do nothing else with that button.
+void MainWindow::offerLapsOnTheSlots() {
+    for (Label* slot : m_slotLabels) {
+        slot->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(slot, &QWidget::customContextMenuRequested, this, [this, slot](QPoint at) {
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("计次详情…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                           &MainWindow::showLapsWindow);
+            menu.addAction(QStringLiteral("复制记录"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                           &MainWindow::copySlots);
+            menu.exec(slot->mapToGlobal(at));
+        });
+    }
 }
 
 void MainWindow::showBigScreen() {
@@ -332,6 +393,7 @@ void MainWindow::RecordLap() {
     ClockTick();
     const LapTable::LapOutcome outcome = m_stopwatch.lap();
     showSlots();
+    if (m_lapsWindow) m_lapsWindow->showLaps();
     if (outcome == LapTable::LapOutcome::IntoFirstSlot) m_saveAndClose.tableStartedAfresh();
     if (outcome == LapTable::LapOutcome::FilledTable) SaveRecords();
 }

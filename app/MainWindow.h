@@ -13,6 +13,7 @@
 #include "app/stopwatch/Stopwatch.h"
 
 class BigScreenWindow;
+class LapsWindow;
 class Counter;
 class FrameWakeup;
 class KeyState;
@@ -62,6 +63,11 @@ public:
     // Shows the big-screen window: the open one again, or a new one.
     void showBigScreen();
     void closeBigScreen();
+    // Shows the laps window: the open one again, or a new one; above the big screen when
+    // that is kept on top.
+    void showLapsWindow();
+    // Puts the ten slots on the clipboard as tab-separated text.
+    void copySlots();
     void OpenLink(const QUrl& address);
 
     // Saves the records and ends the program, as SaveAndClose says.
@@ -74,6 +80,7 @@ public:
     // Whether a save asked for has not told its outcome yet.
     bool saving() const { return m_saveAndClose.saving(); }
     BigScreenWindow* bigScreen() const;
+    LapsWindow* lapsWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +91,7 @@ private:
     void connectButtons();
     void connectLinks();
     void connectCommandKeys(QWidget* window);
+    void offerLapsOnTheSlots();
     void runCommand(Command command);
     void PollShortcuts();
     bool resetOffered() const;
@@ -117,6 +125,7 @@ private:
     KeyState* m_keyState;
     Shortcuts m_shortcuts;
     QPointer<BigScreenWindow> m_bigScreen;
+    QPointer<LapsWindow> m_lapsWindow;
     bool m_tickFailureShown = false;
     bool m_polling = false;
 };

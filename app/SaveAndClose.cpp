@@ -138,7 +138,8 @@ void SaveAndClose::take(FailureChoice choice, Occasion occasion) {
     }
     const QString path =
         m_messageBoxes.chooseFileToSave(QStringLiteral("把记录保存到其他文件"),
-                                        documentsDirectory() + QLatin1Char('/') + RecordFileName);
+                                        documentsDirectory() + QLatin1Char('/') + RecordFileName,
+                                        QStringLiteral("文本文件 (*.txt)"));
     if (path.isEmpty()) return;
     if (occasion == Occasion::Closing) {
         m_closing = true;

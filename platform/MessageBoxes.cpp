@@ -57,8 +57,9 @@ void QtMessageBoxes::offer(const QString& text, const QString& caption, MessageI
     QAccessible::updateAccessibility(&alert);
 }
 
-QString QtMessageBoxes::chooseFileToSave(const QString& caption, const QString& suggestedPath) {
+QString QtMessageBoxes::chooseFileToSave(const QString& caption, const QString& suggestedPath,
+                                        const QString& filter) {
     return QFileDialog::getSaveFileName(nullptr, caption, suggestedPath,
-                                        QStringLiteral("文本文件 (*.txt);;所有文件 (*)"), nullptr,
+                                        filter + QStringLiteral(";;所有文件 (*)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }

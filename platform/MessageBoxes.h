@@ -24,9 +24,11 @@ public:
     // choice is then never made.
     virtual void offer(const QString& text, const QString& caption, MessageIcon icon,
                        const QStringList& choices, std::function<void(int choice)> chosen) = 0;
-    // Asks for a file to save into, starting at the suggested one; empty when the user
-    // cancels. An existing file is not a reason to ask again: it is appended to.
-    virtual QString chooseFileToSave(const QString& caption, const QString& suggestedPath) = 0;
+    // Asks for a file to save into, of the kinds the filter names ("文本文件 (*.txt)"),
+    // starting at the suggested one; empty when the user cancels. An existing file is not
+    // a reason to ask again: the caller appends to it or replaces it, as it says.
+    virtual QString chooseFileToSave(const QString& caption, const QString& suggestedPath,
+                                     const QString& filter) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -34,7 +36,8 @@ public:
     void show(const QString& text, const QString& caption, MessageIcon icon) override;
     void offer(const QString& text, const QString& caption, MessageIcon icon,
                const QStringList& choices, std::function<void(int choice)> chosen) override;
-    QString chooseFileToSave(const QString& caption, const QString& suggestedPath) override;
+    QString chooseFileToSave(const QString& caption, const QString& suggestedPath,
+                             const QString& filter) override;
 
 private:
     QPointer<QMessageBox> m_offered;

@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
 # What the tests and benchmarks need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
     wmctrl imagemagick python3 desktop-file-utils appstream dpkg-dev file binutils clang-format
+    # The laps' copy is read back from the clipboard as a user's paste would.
+    xclip
     # The accessibility test reads the program as a screen reader does: the AT-SPI bus,
     # its Python client, and a private session bus to run them on.
     at-spi2-core python3-pyatspi dbus)

@@ -7,7 +7,17 @@
 #include <cstddef>
 
 // The commands that a user gives with the keyboard.
-enum class Command { Lap, Start, Stop, Reset, Save, ShowBigScreen, CloseBigScreen };
+enum class Command {
+    Lap,
+    Start,
+    Stop,
+    Reset,
+    Save,
+    ShowBigScreen,
+    CloseBigScreen,
+    ShowLaps,
+    CopySlots,
+};
 
 // How a key reaches its command.
 enum class KeyReach {
@@ -49,6 +59,8 @@ inline constexpr std::array CommandKeys = {
     CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch},
     CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
     CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::CTRL | Qt::Key_L, Command::ShowLaps, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::CTRL | Qt::Key_C, Command::CopySlots, KeyReach::Shortcut, KeyScope::Stopwatch},
 };
 
 inline constexpr std::size_t PolledKeyCount = static_cast<std::size_t>(

@@ -79,7 +79,8 @@ public:
         choices = offered;
         m_chosen = std::move(chosen);
     }
-    QString chooseFileToSave(const QString& caption, const QString& suggestedPath) override {
+    QString chooseFileToSave(const QString& caption, const QString& suggestedPath,
+                             const QString& /*filter*/) override {
         fileDialogs.push_back({caption, suggestedPath});
         if (chosenFiles.empty()) return {};
         const QString chosen = chosenFiles.front();

@@ -62,6 +62,12 @@ struct Commands {
             case Command::CloseBigScreen:
                 log += "close ";
                 return;
+            case Command::ShowLaps:
+                log += "laps ";
+                return;
+            case Command::CopySlots:
+                log += "copy ";
+                return;
         }
     }
 
