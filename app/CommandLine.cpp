@@ -119,6 +119,8 @@ QString CommandLine::helpText(const QString& recordFilePath) {
                        "  Ctrl+S           保存数据\n"
                        "  F11              打开大屏（已打开时回到最前）\n"
                        "  Esc              关闭大屏\n"
+                       "  Ctrl+L           计次详情：全部计次、单圈与备注（或右键点击记录）\n"
+                       "  Ctrl+C           复制记录（在计次详情中复制计次）\n"
                        "\n"
                        "记录文件：%2\n"
                        "每满10组、点击“保存数据”以及关闭软件时，记录都会追加保存到这个文件。\n"
