@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 #include <ostream>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "app/BigScreenWindow.h"
+#include "app/LapsWindow.h"
 #include "app/MainWindow.h"
 #include "platform/PreciseTimer.h"
 #include "tests/app/MainWindowFixture.h"
@@ -243,6 +247,59 @@ TEST_F(MainWindowKeyEventTest, InADialogOnlyF5AndF6ReachTheStopwatch) {
     pollKeys();
     EXPECT_EQ(slotText(1), "00:00:01.000");
     EXPECT_EQ(slotText(2), "无记录");
+}
+
+// In the laps window the four keys act as in the other two while the lap table has the
+// keyboard; a note being typed or a focused button keeps Space and Delete for itself.
+TEST_F(MainWindowKeyEventTest, InTheLapsWindowTheKeysActUnlessANoteOrAButtonHasThem) {
+    window->showLapsWindow();
+    LapsWindow* laps = window->lapsWindow();
+    ASSERT_NE(laps, nullptr);
+    laps->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(laps));
+    auto* table = laps->findChild<QTableWidget*>(QStringLiteral("lapTable"));
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    QWindow* target = laps->windowHandle();
+    ulong at = 1;
+    auto tap = [&](Qt::Key key) {
+        sendTo(target, ::press(key, at));
+        sendTo(target, ::release(key, at + 50));
+        at += 100;
+        pollKeys();
+    };
+    tap(Qt::Key_F5);
+    runFor(1000);
+    tap(Qt::Key_Space);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 2)->text(), "00:00:01.000");
+
+    table->editItem(table->item(0, 6));
+    ASSERT_NE(QApplication::focusWidget(), table);
+    tap(Qt::Key_Space);
+    tap(Qt::Key_F6);
+    tap(Qt::Key_Delete);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_FALSE(window->stopwatch().state().running);
+    EXPECT_EQ(time(), "00:00:01.000");
+
+    laps->findChild<QPushButton*>()->setFocus();
+    tap(Qt::Key_Space);
+    tap(Qt::Key_Delete);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(time(), "00:00:01.000");
+}
+
+// Kept on top, the big screen would hide a laps window opened from it.
+TEST_F(MainWindowKeyEventTest, CtrlLOnTheBigScreenKeptOnTopOpensTheLapsWindowAboveIt) {
+    window->showBigScreen();
+    BigScreenWindow* big = window->bigScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(big));
+    big->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+    sendTo(big->windowHandle(), ::press(Qt::Key_L, 1), Qt::ControlModifier);
+    sendTo(big->windowHandle(), ::release(Qt::Key_L, 50), Qt::ControlModifier);
+    ASSERT_NE(window->lapsWindow(), nullptr);
+    EXPECT_TRUE(window->lapsWindow()->isVisible());
+    EXPECT_TRUE(window->lapsWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 }  // namespace
