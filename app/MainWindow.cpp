@@ -7,6 +7,7 @@
 
 #include "app/BigScreenWindow.h"
 #include "app/ProgramTitle.h"
+#include "app/RecordsNote.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Label.h"
@@ -18,6 +19,7 @@
 #include "platform/MaximizedWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PreciseTimer.h"
+#include "platform/ProgramDirectory.h"
 #include "platform/WebBrowser.h"
 #include "platform/WindowPlacement.h"
 
@@ -78,6 +80,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_saveButton->setToolTip(QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S")
                                  .arg(QDir::toNativeSeparators(m_stopwatch.recordPath())));
     m_bigScreenButton->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
+    auto* recordsNote = m_form.control<Label>(QStringLiteral("Label19"));
+    recordsNote->setCaption(
+        recordsNotes(services.recordFile, programDirectory(), recordsNote->fontMetrics())
+            .mainWindow);
     connectCommandKeys();
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
@@ -306,9 +312,10 @@ void MainWindow::showBigScreen() {
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock
     // for it too would draw the main window twice a frame.
-    m_bigScreen = new BigScreenWindow({[this] { return m_stopwatch.timeText(); },
-                                       [this] { return m_stopwatch.laps().slotTexts(); }},
-                                      m_frames);
+    m_bigScreen = new BigScreenWindow(
+        {[this] { return m_stopwatch.timeText(); },
+         [this] { return m_stopwatch.laps().slotTexts(); }, m_stopwatch.recordLocation()},
+        m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     showMaximizedWindow(m_bigScreen);
 }

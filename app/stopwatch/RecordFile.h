@@ -41,6 +41,7 @@ public:
     // How many blocks wait for a save.
     int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     const QString& path() const { return m_location.path; }
+    const RecordFileLocation& location() const { return m_location; }
 
 private:
     struct Waiting {

@@ -58,6 +58,7 @@ public:
     QString timeText() const { return m_clock.timeText(); }
     const LapTable& laps() const { return m_laps; }
     const QString& recordPath() const { return m_recordFile.path(); }
+    const RecordFileLocation& recordLocation() const { return m_recordFile.location(); }
 
 private:
     Clock m_clock;
