@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/RecordsNote.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Frame.h"
@@ -14,6 +15,7 @@
 #include "controls/forms/Twips.h"
 #include "platform/CoveredWindow.h"
 #include "platform/PreciseTimer.h"
+#include "platform/ProgramDirectory.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* pa
     connect(m_timeDisplay, &PictureBox::clicked, this, &QWidget::close);
     m_timeDisplay->setPressable(true);
     m_timeDisplay->setSpokenText(m_source.timeText);
+    auto* recordsNote = m_form.control<Label>(QStringLiteral("Label27"));
+    recordsNote->setCaption(
+        recordsNotes(m_source.recordFile, programDirectory(), recordsNote->fontMetrics())
+            .bigScreen);
 
     // The mirror shows nothing new between two display frames, so its 1 ms timer wakes
     // once per frame: the same picture for a fraction of the wake-ups and drawing.

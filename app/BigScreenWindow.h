@@ -11,6 +11,7 @@
 #include "app/forms/Form.h"
 #include "app/stopwatch/LapTable.h"
 #include "controls/forms/ClickDetector.h"
+#include "platform/RecordFileLocation.h"
 
 class Frame;
 class FrameWakeup;
@@ -26,10 +27,12 @@ class BigScreenWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Where the mirror reads from: the current time text and the ten slot texts.
+    // Where the mirror reads from: the current time text and the ten slot texts; and where
+    // the records go, which its note tells.
     struct Source {
         std::function<QString()> timeText;
         std::function<LapTable::Slots()> slotTexts;
+        RecordFileLocation recordFile{};
     };
 
     // Its mirror wakes with the main window's frames, right after the main window's clock.

@@ -12,6 +12,7 @@
 #include "app/BigScreenWindow.h"
 #include "app/LapsWindow.h"
 #include "app/ProgramTitle.h"
+#include "app/RecordsNote.h"
 #include "app/WebLinks.h"
 #include "app/stopwatch/LapSheet.h"
 #include "controls/button/KvoButton.h"
@@ -24,6 +25,7 @@
 #include "platform/MaximizedWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PreciseTimer.h"
+#include "platform/ProgramDirectory.h"
 #include "platform/WebBrowser.h"
 #include "platform/WindowPlacement.h"
 
@@ -88,6 +90,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_lapButton->setToolTip(
         QStringLiteral("快捷键：空格\n计次详情（全部计次、单圈与备注）：Ctrl+L，或右键点击记录"));
     offerLapsOnTheSlots();
+    auto* recordsNote = m_form.control<Label>(QStringLiteral("Label19"));
+    recordsNote->setCaption(
+        recordsNotes(services.recordFile, programDirectory(), recordsNote->fontMetrics())
+            .mainWindow);
     connectCommandKeys(this);
     connectLinks();
     // The skin's close glyph closes like any other request. This window ends the program
@@ -381,9 +387,10 @@ void MainWindow::showBigScreen() {
     }
     // The mirror shows the time as the main window's own frames do; ticking the clock
     // for it too would draw the main window twice a frame.
-    m_bigScreen = new BigScreenWindow({[this] { return m_stopwatch.timeText(); },
-                                       [this] { return m_stopwatch.laps().slotTexts(); }},
-                                      m_frames);
+    m_bigScreen = new BigScreenWindow(
+        {[this] { return m_stopwatch.timeText(); },
+         [this] { return m_stopwatch.laps().slotTexts(); }, m_saveAndClose.recordLocation()},
+        m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     connectCommandKeys(m_bigScreen);
     showMaximizedWindow(m_bigScreen);

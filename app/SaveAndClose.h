@@ -58,7 +58,8 @@ public:
 
     // Whether a save asked for has not told its outcome yet.
     bool saving() const { return m_writer.busy(); }
-    const QString& recordPath() const { return m_writer.path(); }
+    const QString& recordPath() const { return m_writer.location().path; }
+    const RecordFileLocation& recordLocation() const { return m_writer.location(); }
 
 private:
     // Why failed blocks are offered elsewhere: a close may also end without them.

@@ -5,7 +5,7 @@
 RecordWriter::RecordWriter(LineAppender& appender, LocalClock& localClock,
                            RecordFileLocation location)
     : m_localClock(localClock),
-      m_path(location.path),
+      m_location(location),
       m_recordFile(appender, m_moment, std::move(location)),
       m_thread([this] { write(); }) {}
 

@@ -44,7 +44,7 @@ public:
     bool busy() const { return m_unanswered > 0; }
     // How many blocks wait for a save, as the last follow-up found it.
     int waitingBlocks() const { return m_waitingBlocks; }
-    const QString& path() const { return m_path; }
+    const RecordFileLocation& location() const { return m_location; }
 
 private:
     // Dates a block with the moment its save was asked for, not with the moment the
@@ -76,7 +76,7 @@ private:
     void answer();
 
     LocalClock& m_localClock;
-    const QString m_path;
+    const RecordFileLocation m_location;
     // Used by the writer's thread only, except while it is idle and a program ends.
     MomentOfAsking m_moment;
     RecordFile m_recordFile;

@@ -13,6 +13,7 @@
 #include "app/Accessibility.h"
 #include "app/BigScreenWindow.h"
 #include "app/MainWindow.h"
+#include "app/RecordsNote.h"
 #include "app/WebLinks.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Frame.h"
@@ -21,6 +22,7 @@
 #include "platform/FrameWakeup.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/PreciseTimer.h"
+#include "platform/ProgramDirectory.h"
 #include "platform/RecordFileLocation.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/FakeServices.h"
@@ -330,6 +332,34 @@ TEST_F(MainWindowTest, TheSaveButtonTellsWhereTheRecordsGo) {
     EXPECT_TRUE(control<KvoButton>("KvoButton6")
                     ->toolTip()
                     .contains(QDir::toNativeSeparators(recordFile.path)));
+}
+
+// The notes of both windows say where the records go and show whole in their windows,
+// for the documents folder, which fills their room, and for a folder and a name far
+// longer than it.
+TEST_F(MainWindowTest, TheNotesTellWhereTheRecordsGoAndFitTheirWindows) {
+    const QString documents = directory.filePath(DocumentsFolderName);
+    const QString longFolder = directory.filePath(QString(40, u'长'));
+    for (const RecordFileLocation& location :
+         {RecordFileLocation{documents + "/保存的记录.txt", documents},
+          RecordFileLocation{longFolder + u'/' + QString(40, u'名') + ".txt", {}}}) {
+        recordFile = location;
+        open();
+        window->show();
+        auto* mainNote = control<Label>("Label19");
+        const RecordsNotes notes =
+            recordsNotes(location, programDirectory(), mainNote->fontMetrics());
+        EXPECT_EQ(mainNote->text(), notes.mainWindow);
+        EXPECT_TRUE(window->rect().contains(mainNote->geometry()))
+            << ::testing::PrintToString(mainNote->geometry());
+
+        window->showBigScreen();
+        auto* bigNote = window->bigScreen()->findChild<Label*>("Label27");
+        EXPECT_EQ(bigNote->text(), notes.bigScreen);
+        EXPECT_TRUE(bigNote->parentWidget()->rect().contains(bigNote->geometry()))
+            << ::testing::PrintToString(bigNote->geometry());
+        window->closeBigScreen();
+    }
 }
 
 // A save that fails offers the same block to another file, on the real file system: the
