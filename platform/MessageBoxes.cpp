@@ -58,7 +58,7 @@ void QtMessageBoxes::offer(const QString& text, const QString& caption, MessageI
 }
 
 QString QtMessageBoxes::chooseFileToSave(const QString& caption, const QString& suggestedPath,
-                                        const QString& filter) {
+                                         const QString& filter) {
     return QFileDialog::getSaveFileName(nullptr, caption, suggestedPath,
                                         filter + QStringLiteral(";;所有文件 (*)"), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
