@@ -1,8 +1,7 @@
 // The save's steps over files in memory that fail where a case asks: what a failed save
 // takes back, whatever step failed, how it waits for another copy's lock, and how a block
-// starts on a line of its own whatever the file ends with. The same
-// steps run on every system; this shows them on Windows too, where no test makes the
-// system's own calls fail.
+// starts on a line of its own whatever the file ends with. The same steps run on every
+// system; this shows them on Windows too, where no test makes the system's own calls fail.
 
 #include <gtest/gtest.h>
 
