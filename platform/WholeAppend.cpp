@@ -83,14 +83,15 @@ void takeBack(const HeldFile& held, qint64 size) {
 
 // A file that someone edited, or that another program wrote, may end amid a line; the
 // block then starts with a line break of its own, or its first line would be glued to
-// that last one. A file that this copy may not read is taken to end its lines, as
-// everything this program writes does.
+// that last one. A line ended by a line feed alone (an editor's) is ended: another break
+// would only add an empty line. A file that this copy may not read is taken to end its
+// lines, as everything this program writes does.
 FileError readLineBreakNeeded(const HeldFile& held, qint64 end, bool& needed) {
     needed = false;
     if (end == 0) return {};
     QByteArray ending;
     if (const FileError error = held.file->readEnding(end, ending)) return error;
-    needed = !ending.isEmpty() && ending != LineBreak;
+    needed = !ending.isEmpty() && !ending.endsWith('\n');
     return {};
 }
 

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Ended", "earlier\r\n", Fault::None, "", "earlier\r\nblock\r\n", 0ms},
         Case{"Empty", "", Fault::None, "", "block\r\n", 0ms},
         Case{"NotEnded", "earlier", Fault::None, "", "earlier\r\nblock\r\n", 0ms},
-        Case{"EndedByALineFeedAlone", "\n", Fault::None, "", "\n\r\nblock\r\n", 0ms},
+        Case{"EndedByALineFeedAlone", "\n", Fault::None, "", "\nblock\r\n", 0ms},
         Case{"NotEndedAndWriteStopsPartWay", "earlier", Fault::WriteStopsPartWay, "操作被中断",
              "earlier", 0ms},
         // What cannot be read is taken to end its lines, as everything saved here does.
