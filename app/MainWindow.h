@@ -24,6 +24,7 @@ class MessageBoxes;
 class PictureBox;
 class PreciseTimer;
 class QUrl;
+class RunJournal;
 class QWindow;
 class WebBrowser;
 
@@ -63,6 +64,9 @@ public:
     void showBigScreen();
     void closeBigScreen();
     void OpenLink(const QUrl& address);
+
+    // Notes every command and save of the run in its journal from now on.
+    void keepJournal(RunJournal& journal);
 
     // Saves the records and ends the program, as SaveAndClose says.
     void closeProgram(CloseRequest request);

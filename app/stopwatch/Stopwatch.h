@@ -3,7 +3,10 @@
 #include <QString>
 
 #include "Clock.h"
+#include "JournalEntry.h"
 #include "LapTable.h"
+
+class RunJournal;
 
 // The stopwatch without its window: the clock and the lap table, the commands a user
 // gives them, and what the window offers after each.
@@ -33,6 +36,9 @@ public:
 
     explicit Stopwatch(Counter& counter);
 
+    // Each command from now on is noted in the journal, with the table after it.
+    void setJournal(RunJournal* journal) { m_journal = journal; }
+
     Clock::LoadResult load();
     // Brings the clock up to the counter. The commands read the time as the last tick
     // left it, so their caller ticks right before them to read the time of their moment.
@@ -51,7 +57,10 @@ public:
     const LapTable& laps() const { return m_laps; }
 
 private:
+    void note(JournalEntry::Kind kind);
+
     Clock m_clock;
     LapTable m_laps;
     bool m_stoppedSinceReset = false;
+    RunJournal* m_journal = nullptr;
 };
