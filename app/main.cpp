@@ -77,6 +77,13 @@ int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
     return CommandLine::UsageErrorStatus;
 }
 
+// What the user is told of the journals goes to standard error too, where a desktop
+// session keeps it.
+void tell(MessageBoxes& messageBoxes, const QString& text, MessageIcon icon) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    messageBoxes.show(text, ProgramTitle, icon);
+}
+
 // Before the window shows: the laps of runs that ended without saving them go to their
 // record files, and this run gets a journal of its own. Each is told once.
 std::unique_ptr<RunJournal> startJournal(const RecordFileLocation& recordFile,
@@ -85,14 +92,12 @@ std::unique_ptr<RunJournal> startJournal(const RecordFileLocation& recordFile,
     const QString folder = RunJournal::folder();
     const RecoveryReport recovered = recoverEndedRuns(folder, appender);
     if (!recovered.text.isEmpty()) {
-        messageBoxes.show(recovered.text, ProgramTitle,
-                          recovered.failed ? MessageIcon::Error : MessageIcon::None);
+        tell(messageBoxes, recovered.text,
+             recovered.failed ? MessageIcon::Error : MessageIcon::None);
     }
     QString reason;
     std::unique_ptr<RunJournal> journal = RunJournal::start(folder, recordFile, localClock, reason);
-    if (!journal) {
-        messageBoxes.show(unprotectedRunText(folder, reason), ProgramTitle, MessageIcon::Error);
-    }
+    if (!journal) tell(messageBoxes, unprotectedRunText(folder, reason), MessageIcon::Error);
     return journal;
 }
 

@@ -6,7 +6,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
     fonts-noto-cjk qt6-translations-l10n)
 # What the tests and benchmarks need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
-    wmctrl imagemagick xclip python3 desktop-file-utils appstream dpkg-dev file binutils clang-format
+    wmctrl imagemagick python3 desktop-file-utils appstream dpkg-dev file binutils clang-format
     # The accessibility test reads the program as a screen reader does: the AT-SPI bus,
     # its Python client, and a private session bus to run them on.
     at-spi2-core python3-pyatspi dbus)

@@ -123,26 +123,21 @@ class Stopwatch:
             self.process = subprocess.Popen(command, env=process_environment,
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=preexec_fn)
-        self.message = self.answer_message() if message else None
+        self.message_shown = message and self.answer_message()
         self.window = self.wait_for_window(MAIN_TITLE)
         # The window is mapped before its first frame reaches the screen, and a test compares
         # what it shows later with that frame.
         wait_until(lambda: self.screenshot().count(*TIME_DISPLAY, is_red), what="the first frame")
 
     def answer_message(self):
-        """The text of the message box that the program shows before its window, if it
-        shows one, once the box has been answered."""
+        """Whether the program showed a message box before its window; one shown is
+        answered. What it said, the program writes to its output too."""
         first = self.wait_for_window(MAIN_TITLE)
         if "_NET_WM_WINDOW_TYPE_DIALOG" not in run("xprop", "-id", first, "_NET_WM_WINDOW_TYPE"):
-            return None
-        # A message box puts its text on the clipboard at Ctrl+C.
-        self.keys("ctrl+c", window=first)
-        text = wait_until(lambda: subprocess.run(
-            ["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-            text=True).stdout, what="the message on the clipboard")
+            return False
         self.keys("Return", window=first)
         wait_until(lambda: not self.window_exists(first), what="the message box to go")
-        return text
+        return True
 
     def wait_for_window(self, title, timeout=20, besides=()):
         """The window of this program with this title, other than those given, once the

@@ -62,8 +62,9 @@ class CrashJournalTest(unittest.TestCase):
         self.kill(first)
 
         second = self.start()
-        self.assertIn("2条计次记录已恢复", second.message)
-        self.assertIn(first.record_file_path(), second.message)
+        self.assertTrue(second.message_shown)
+        self.assertIn("2条计次记录已恢复", second.output())
+        self.assertIn(first.record_file_path(), second.output())
         full, recovered = blocks(first.record_file())
         self.assertEqual(len(laps_of(full)), 10)
         self.assertEqual(len(laps_of(recovered)), 2)
@@ -80,7 +81,7 @@ class CrashJournalTest(unittest.TestCase):
         (saved,) = blocks(first.record_file())
 
         second = self.start()
-        self.assertIsNone(second.message)
+        self.assertFalse(second.message_shown)
         self.assertEqual(blocks(first.record_file()), [saved])
         self.assertEqual(len(self.journals()), 1)
 
@@ -89,13 +90,14 @@ class CrashJournalTest(unittest.TestCase):
         first.keys("F5", "space", "space")
         wait_until(lambda: self.noted_laps() == 2, what="two laps in the journal")
         second = self.start()
-        self.assertIsNone(second.message)
+        self.assertFalse(second.message_shown)
         self.assertIsNone(first.record_file())
         self.assertEqual(len(self.journals()), 2)
 
         self.kill(first)
         third = self.start()
-        self.assertIn("2条计次记录已恢复", third.message)
+        self.assertTrue(third.message_shown)
+        self.assertIn("2条计次记录已恢复", third.output())
         (recovered,) = blocks(first.record_file())
         self.assertEqual(len(laps_of(recovered)), 2)
 
@@ -105,7 +107,8 @@ class CrashJournalTest(unittest.TestCase):
         program = Stopwatch(EXECUTABLE, message=True,
                             environment={"XDG_STATE_HOME": os.path.join(in_the_way, "state")})
         self.addCleanup(program.stop)
-        self.assertIn("未保存的计次记录将无法恢复", program.message)
+        self.assertTrue(program.message_shown)
+        self.assertIn("未保存的计次记录将无法恢复", program.output())
         program.keys("F5", "space", "space", "space", "ctrl+s")
         wait_until(lambda: program.record_file(), what="the save")
         (block,) = blocks(program.record_file())
