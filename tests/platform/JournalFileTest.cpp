@@ -30,6 +30,8 @@ TEST(JournalFileTest, OnlyAnEndedCopysJournalCanBeTakenOver) {
     ASSERT_TRUE(taken->readAll(bytes));
     EXPECT_EQ(bytes, "entry\n");
     ASSERT_TRUE(taken->remove());
+    // Windows removes a file that is still open once it is closed.
+    taken.reset();
     EXPECT_TRUE(JournalFile::journalsIn(folder).isEmpty());
 }
 
