@@ -428,6 +428,11 @@ void MainWindow::OpenLink(const QUrl& address) {
     }
 }
 
+void MainWindow::keepJournal(RunJournal& journal) {
+    m_stopwatch.setJournal(&journal);
+    m_saveAndClose.setJournal(&journal);
+}
+
 void MainWindow::closeProgram(CloseRequest request) { m_saveAndClose.closeProgram(request); }
 
 void MainWindow::saveWithoutWindows() { m_saveAndClose.saveWithoutWindows(); }

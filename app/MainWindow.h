@@ -25,6 +25,7 @@ class MessageBoxes;
 class PictureBox;
 class PreciseTimer;
 class QUrl;
+class RunJournal;
 class QWindow;
 class WebBrowser;
 
@@ -69,6 +70,9 @@ public:
     // Puts the ten slots on the clipboard as tab-separated text.
     void copySlots();
     void OpenLink(const QUrl& address);
+
+    // Notes every command and save of the run in its journal from now on.
+    void keepJournal(RunJournal& journal);
 
     // Saves the records and ends the program, as SaveAndClose says.
     void closeProgram(CloseRequest request);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ProgramTitle.h"
+#include "app/stopwatch/RunJournal.h"
 #include "app/stopwatch/Stopwatch.h"
 #include "platform/Folders.h"
 #include "platform/MessageBoxes.h"
@@ -23,6 +24,11 @@ SaveAndClose::SaveAndClose(Services services)
       m_showNotice(std::move(services.showNotice)),
       m_endProgram(std::move(services.endProgram)),
       m_writer(services.appender, services.localClock, std::move(services.recordFile)) {}
+
+void SaveAndClose::setJournal(RunJournal* journal) {
+    m_journal = journal;
+    m_writer.setJournal(journal);
+}
 
 void SaveAndClose::saveRecords() {
     m_writer.save(m_stopwatch.laps().slotTexts(), followUp(Occasion::SaveCommand));
@@ -149,9 +155,12 @@ void SaveAndClose::take(FailureChoice choice, Occasion occasion) {
     }
 }
 
-// Nothing is being written when the program ends.
+// Nothing is being written when the program ends. Records that could not be saved stay
+// in the journal, for the next start to recover; an end with status 0 had its records saved,
+// or the user chose to end without them.
 void SaveAndClose::end(int status) {
     m_writer.finish();
+    if (m_journal) m_journal->end(status == 0);
     m_endProgram(status);
 }
 

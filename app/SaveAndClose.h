@@ -8,6 +8,7 @@
 class LineAppender;
 class LocalClock;
 class MessageBoxes;
+class RunJournal;
 class Stopwatch;
 
 // Who asked the program to close: a user can still be asked whether to keep it open when
@@ -56,6 +57,10 @@ public:
     // blocks still wait.
     void tableStartedAfresh();
 
+    // Saves are noted in the run's journal, which goes when the program ends with its
+    // records safe and stays for the next start when it ends without them.
+    void setJournal(RunJournal* journal);
+
     // Whether a save asked for has not told its outcome yet.
     bool saving() const { return m_writer.busy(); }
     const QString& recordPath() const { return m_writer.location().path; }
@@ -81,6 +86,7 @@ private:
     std::function<void(const QString& notice)> m_showNotice;
     std::function<void(int status)> m_endProgram;
     RecordWriter m_writer;
+    RunJournal* m_journal = nullptr;
     // A user's close is under way: its save is being written.
     bool m_closing = false;
 };

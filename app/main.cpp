@@ -1,10 +1,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <memory>
 
 #include "app/Accessibility.h"
 #include "app/CommandLine.h"
+#include "app/JournalTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramTitle.h"
+#include "app/StartupRecovery.h"
+#include "app/stopwatch/RunJournal.h"
 #include "platform/Counter.h"
 #include "platform/DisplayFrame.h"
 #include "platform/EndRequests.h"
@@ -72,6 +77,30 @@ int answerOnTerminal(CommandLine& commandLine, int argc, char* argv[]) {
     return CommandLine::UsageErrorStatus;
 }
 
+// What the user is told of the journals goes to standard error too, where a desktop
+// session keeps it.
+void tell(MessageBoxes& messageBoxes, const QString& text, MessageIcon icon) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    messageBoxes.show(text, ProgramTitle, icon);
+}
+
+// Before the window shows: the laps of runs that ended without saving them go to their
+// record files, and this run gets a journal of its own. Each is told once.
+std::unique_ptr<RunJournal> startJournal(const RecordFileLocation& recordFile,
+                                         GbkLineAppender& appender, LocalClock& localClock,
+                                         MessageBoxes& messageBoxes) {
+    const QString folder = RunJournal::folder();
+    const RecoveryReport recovered = recoverEndedRuns(folder, appender);
+    if (!recovered.text.isEmpty()) {
+        tell(messageBoxes, recovered.text,
+             recovered.failed ? MessageIcon::Error : MessageIcon::None);
+    }
+    QString reason;
+    std::unique_ptr<RunJournal> journal = RunJournal::start(folder, recordFile, localClock, reason);
+    if (!journal) tell(messageBoxes, unprotectedRunText(folder, reason), MessageIcon::Error);
+    return journal;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -104,8 +133,12 @@ int main(int argc, char* argv[]) {
     // One wake-up per frame of the display that the main window opens on serves the clock
     // and the big screen's mirror alike.
     FrameWakeup frames(displayFrameInterval(QGuiApplication::primaryScreen()));
-    MainWindow window({counter, localClock, appender, messageBoxes, browser,
-                       recordFileLocation(commandLine.recordFile()), endProcessNow, frames});
+    const RecordFileLocation recordFile = recordFileLocation(commandLine.recordFile());
+    const std::unique_ptr<RunJournal> journal =
+        startJournal(recordFile, appender, localClock, messageBoxes);
+    MainWindow window(
+        {counter, localClock, appender, messageBoxes, browser, recordFile, endProcessNow, frames});
+    if (journal) window.keepJournal(*journal);
 
     // When the display goes away, Qt ends the process through exit() from inside its
     // event loop; the records are saved then too, without a window.

@@ -5,6 +5,7 @@
 #include "app/stopwatch/Clock.h"
 #include "app/stopwatch/LapTable.h"
 #include "app/stopwatch/RecordFile.h"
+#include "app/stopwatch/RunJournal.h"
 #include "platform/Counter.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/LocalClock.h"
@@ -57,5 +58,24 @@ void SaveFullTable(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveFullTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a lap costs the window for its journal entry: the entry encoded and written to the
+// file; the flush to the disk runs on the journal's own thread meanwhile.
+void JournalEntryWrite(benchmark::State& state) {
+    QTemporaryDir directory;
+    SystemLocalClock localClock;
+    QString reason;
+    const std::unique_ptr<RunJournal> journal = RunJournal::start(
+        directory.path(), {directory.filePath(RecordFileName), {}}, localClock, reason);
+    if (!journal) {
+        state.SkipWithError("no journal");
+        return;
+    }
+    LapTable table;
+    for (int lap = 0; lap < LapTable::SlotCount - 1; ++lap) table.RecordLap("12:34:56.789");
+    for (auto _ : state) journal->noteCommand(JournalEntry::Kind::Lap, table.slotTexts());
+    journal->end(true);
+}
+BENCHMARK(JournalEntryWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -34,9 +34,10 @@ public:
     // Whether the path still names this file, not one that replaced it or nothing.
     [[nodiscard]] virtual bool stillAtPath() = 0;
     [[nodiscard]] virtual FileError readSize(qint64& size) = 0;
-    // The bytes just before `end`, at most two: enough to tell whether the file's last
-    // line is ended. None from a file that this copy may write but not read.
-    [[nodiscard]] virtual FileError readEnding(qint64 end, QByteArray& ending) = 0;
+    // The `count` bytes just before `end`, fewer where the file starts: two tell whether
+    // the file's last line is ended. None from a file that this copy may write but not
+    // read.
+    [[nodiscard]] virtual FileError readEnding(qint64 end, qint64 count, QByteArray& ending) = 0;
     // Puts a new file's entry in its folder on the disk.
     [[nodiscard]] virtual FileError flushFolderEntry() = 0;
     // Writes all the bytes at the file's end, which is at `end` while the lock is held.

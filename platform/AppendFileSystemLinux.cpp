@@ -66,15 +66,22 @@ public:
         return {};
     }
 
-    FileError readEnding(qint64 end, QByteArray& ending) override {
+    // A short read goes on from where it stopped.
+    FileError readEnding(qint64 end, qint64 count, QByteArray& ending) override {
         ending.clear();
         if (!m_readable) return {};
-        const qint64 start = std::max<qint64>(end - 2, 0);
-        char last[2];
-        const ssize_t read =
-            ::pread(m_fd, last, static_cast<std::size_t>(end - start), static_cast<off_t>(start));
-        if (read < 0) return systemFileError(errno);
-        ending = QByteArray(last, read);
+        const qint64 start = std::max<qint64>(end - count, 0);
+        ending.resize(end - start);
+        qint64 done = 0;
+        while (done < ending.size()) {
+            const ssize_t read =
+                ::pread(m_fd, ending.data() + done, static_cast<std::size_t>(ending.size() - done),
+                        static_cast<off_t>(start + done));
+            if (read < 0) return systemFileError(errno);
+            if (read == 0) break;
+            done += read;
+        }
+        ending.truncate(done);
         return {};
     }
 

@@ -78,19 +78,27 @@ public:
         return {};
     }
 
-    FileError readEnding(qint64 end, QByteArray& ending) override {
+    // A short read goes on from where it stopped.
+    FileError readEnding(qint64 end, qint64 count, QByteArray& ending) override {
         ending.clear();
         if (!m_readable) return {};
-        const LONGLONG start = std::max<LONGLONG>(end - 2, 0);
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(start & 0xFFFFFFFF);
-        at.OffsetHigh = static_cast<DWORD>(start >> 32);
-        char last[2];
-        DWORD read = 0;
-        if (ReadFile(m_handle, last, static_cast<DWORD>(end - start), &read, &at) == 0) {
-            return lastError();
+        const LONGLONG start = std::max<LONGLONG>(end - count, 0);
+        ending.resize(static_cast<qsizetype>(end - start));
+        qsizetype done = 0;
+        while (done < ending.size()) {
+            const LONGLONG offset = start + done;
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFF);
+            at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+            DWORD read = 0;
+            if (ReadFile(m_handle, ending.data() + done, static_cast<DWORD>(ending.size() - done),
+                         &read, &at) == 0) {
+                return lastError();
+            }
+            if (read == 0) break;
+            done += static_cast<qsizetype>(read);
         }
-        ending = QByteArray(last, static_cast<qsizetype>(read));
+        ending.truncate(done);
         return {};
     }
 
@@ -127,12 +135,15 @@ public:
         return SetFileInformationByHandle(m_handle, FileEndOfFileInfo, &end, sizeof end) != 0;
     }
 
-    // Through the handle, which a created file was opened with the right to delete for.
+    // Through the handle, which a created file was opened with the right to delete for;
+    // an existing file, opened without that right, by its path, which every handle shares
+    // for deleting.
     bool remove() override {
         FILE_DISPOSITION_INFO remove{};
         remove.DeleteFile = TRUE;
         return SetFileInformationByHandle(m_handle, FileDispositionInfo, &remove, sizeof remove) !=
-               0;
+                   0 ||
+               DeleteFileW(m_path.c_str()) != 0;
     }
 
 private:

@@ -42,3 +42,12 @@ QString documentsDirectory() {
 bool isWritableFolder(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
 }
+
+// The XDG rules ignore a relative XDG_STATE_HOME, as they do every relative entry.
+QString stateDirectory() {
+    const QString fromEnvironment = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment)) {
+        return QDir::cleanPath(fromEnvironment);
+    }
+    return homeDirectory() + QStringLiteral("/.local/state");
+}

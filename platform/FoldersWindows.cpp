@@ -19,3 +19,12 @@ bool isWritableFolder(const QString& path) {
     QTemporaryFile probe(path + QStringLiteral("/.torvane-XXXXXX.tmp"));
     return probe.open();
 }
+
+// %LOCALAPPDATA%: state stays on this machine, never roams with the profile.
+QString stateDirectory() {
+    const QString fromEnvironment = qEnvironmentVariable("LOCALAPPDATA");
+    if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment)) {
+        return QDir::cleanPath(fromEnvironment);
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}

@@ -10,3 +10,14 @@ AppendResult GbkLineAppender::appendLines(const QString& path, const QStringList
     if (!encodable) return {false, fileErrorText({FileErrorReason::NotEncodable})};
     return appendWhole(*systemAppendFileSystem(), path, bytes);
 }
+
+AppendResult GbkLineAppender::appendLinesAfterTail(
+    const QString& path, qint64 tailSize,
+    const std::function<QStringList(const QByteArray& tail)>& linesFor) {
+    bool encodable = true;
+    const AppendResult appended = appendWholeAfterTail(
+        *systemAppendFileSystem(), path, tailSize,
+        [&](const QByteArray& tail) { return encodeGbkLines(linesFor(tail), &encodable); });
+    if (!encodable) return {false, fileErrorText({FileErrorReason::NotEncodable})};
+    return appended;
+}

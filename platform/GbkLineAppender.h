@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "LineAppender.h"
 
 // Appends CR LF lines in code page 936 (GBK) on every system, whatever the locale, since
@@ -11,6 +13,11 @@
 class GbkLineAppender final : public LineAppender {
 public:
     [[nodiscard]] AppendResult appendLines(const QString& path, const QStringList& lines) override;
+    // Appends the lines that `linesFor` gives for the file's last `tailSize` bytes, read
+    // under the same lock; none when it gives none.
+    [[nodiscard]] AppendResult appendLinesAfterTail(
+        const QString& path, qint64 tailSize,
+        const std::function<QStringList(const QByteArray& tail)>& linesFor);
 };
 
 // The bytes that appendLines writes for these lines; empty when a line cannot be written

@@ -90,14 +90,28 @@ FileError readLineBreakNeeded(const HeldFile& held, qint64 end, bool& needed) {
     needed = false;
     if (end == 0) return {};
     QByteArray ending;
-    if (const FileError error = held.file->readEnding(end, ending)) return error;
+    if (const FileError error = held.file->readEnding(end, LineBreak.size(), ending)) return error;
     needed = !ending.isEmpty() && !ending.endsWith('\n');
     return {};
 }
 
-AppendResult appendToHeldFile(const HeldFile& held, const QByteArray& bytes) {
+// The bytes to append, given the file's last bytes as the lock found them.
+AppendResult appendToHeldFile(const HeldFile& held, qint64 tailSize,
+                              const BytesAfterTail& bytesFor) {
     qint64 end = 0;
     if (const FileError error = held.file->readSize(end)) return failure(error);
+    QByteArray tail;
+    if (tailSize > 0) {
+        if (const FileError error = held.file->readEnding(end, tailSize, tail)) {
+            return failure(error);
+        }
+    }
+    const QByteArray bytes = bytesFor(tail);
+    if (bytes.isEmpty()) {
+        // Nothing to add: a file made for it goes again.
+        if (held.created) takeBack(held, end);
+        return {true, {}};
+    }
     bool lineBreakNeeded = false;
     if (const FileError error = readLineBreakNeeded(held, end, lineBreakNeeded)) {
         return failure(error);
@@ -112,6 +126,11 @@ AppendResult appendToHeldFile(const HeldFile& held, const QByteArray& bytes) {
 }  // namespace
 
 AppendResult appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes) {
+    return appendWholeAfterTail(files, path, 0, [&bytes](const QByteArray&) { return bytes; });
+}
+
+AppendResult appendWholeAfterTail(AppendFileSystem& files, const QString& path, qint64 tailSize,
+                                  const BytesAfterTail& bytesFor) {
     for (int attempt = 0; attempt < MaxOpenAttempts; ++attempt) {
         HeldFile held;
         AppendOpening opening = open(files, path, held);
@@ -123,7 +142,7 @@ AppendResult appendWhole(AppendFileSystem& files, const QString& path, const QBy
         // The bytes are on the disk once the flush has succeeded; closing, as the held
         // file ends, could only repeat an error that the flush would have reported.
         // Closing also gives up the lock.
-        return appendToHeldFile(held, bytes);
+        return appendToHeldFile(held, tailSize, bytesFor);
     }
     return failure({FileErrorReason::KeepsChanging});
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "AppendFileSystem.h"
 #include "LineAppender.h"
@@ -13,3 +14,12 @@
 // another has appended. The same steps on every system, over that system's files.
 [[nodiscard]] AppendResult appendWhole(AppendFileSystem& files, const QString& path,
                                        const QByteArray& bytes);
+
+// The bytes to append after a file's last bytes; none when nothing is to be appended.
+using BytesAfterTail = std::function<QByteArray(const QByteArray& tail)>;
+
+// The same append, deciding what to append from the file's last `tailSize` bytes (fewer in a
+// shorter file, none in one that may not be read), read under the same lock: a block that
+// another step may have appended already is then not appended twice.
+[[nodiscard]] AppendResult appendWholeAfterTail(AppendFileSystem& files, const QString& path,
+                                                qint64 tailSize, const BytesAfterTail& bytesFor);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "RunJournal.h"
+
 RecordWriter::RecordWriter(LineAppender& appender, LocalClock& localClock,
                            RecordFileLocation location)
     : m_localClock(localClock),
@@ -23,11 +25,12 @@ void RecordWriter::save(const LapTable::Slots& texts, FollowUp followUp) {
 }
 
 void RecordWriter::saveWaitingTo(const QString& path, FollowUp followUp) {
-    ask([this, path] { return m_recordFile.saveWaitingTo(path); }, std::move(followUp));
+    ask(dated(JournalEntry::noLaps(), [this, path] { return m_recordFile.saveWaitingTo(path); }),
+        std::move(followUp));
 }
 
 void RecordWriter::saveTo(const QString& path, const LapTable::Slots& texts, FollowUp followUp) {
-    ask(dated([this, texts, path] { return m_recordFile.saveRecordsTo(texts, path); }),
+    ask(dated(texts, [this, texts, path] { return m_recordFile.saveRecordsTo(texts, path); }),
         std::move(followUp));
 }
 
@@ -56,16 +59,22 @@ void RecordWriter::ask(Job job, FollowUp followUp) {
 }
 
 RecordWriter::Job RecordWriter::saveJob(const LapTable::Slots& texts) {
-    return dated([this, texts] { return m_recordFile.SaveRecords(texts); });
+    return dated(texts, [this, texts] { return m_recordFile.SaveRecords(texts); });
 }
 
-RecordWriter::Job RecordWriter::dated(Job job) {
+// A save that wrote every block it had, or found none to write, leaves nothing waiting.
+RecordWriter::Job RecordWriter::dated(const LapTable::Slots& texts, Job job) {
     const QDate date = m_localClock.currentDate();
     const QTime time = m_localClock.currentTime();
-    return [this, job = std::move(job), date, time] {
+    const int save = m_journal ? m_journal->noteSave(date, time, texts) : 0;
+    return [this, job = std::move(job), date, time, save] {
         m_moment.date = date;
         m_moment.time = time;
-        return job();
+        RecordFile::SaveOutcome outcome = job();
+        if (m_journal && outcome.status != RecordFile::SaveStatus::Failed) {
+            m_journal->noteSaved(save);
+        }
+        return outcome;
     };
 }
 

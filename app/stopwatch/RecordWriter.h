@@ -12,6 +12,8 @@
 #include "RecordFile.h"
 #include "platform/LocalClock.h"
 
+class RunJournal;
+
 // Saves the records on a thread of its own, so that a save that waits for a lock held by
 // another program, or for a slow disk, never holds up the window and its clock. There is
 // one writer, and saves run in the order they were asked for; each save's follow-up then
@@ -39,6 +41,10 @@ public:
     // Waits for the saves asked for, dropping the follow-ups that have not run: nothing is
     // then being written when the program ends.
     void finish();
+
+    // Each save asked for from now on is noted in the journal before it starts, and once
+    // it has written its blocks.
+    void setJournal(RunJournal* journal) { m_journal = journal; }
 
     // Whether a save asked for has not yet had its follow-up run.
     bool busy() const { return m_unanswered > 0; }
@@ -69,13 +75,15 @@ private:
 
     void ask(Job job, FollowUp followUp);
     Job saveJob(const LapTable::Slots& texts);
-    // The job with the moment of asking as the date of the blocks it queues.
-    Job dated(Job job);
+    // The job with the moment of asking as the date of the blocks it queues, noted in the
+    // journal with the table it saves.
+    Job dated(const LapTable::Slots& texts, Job job);
     void write();
     void waitUntilIdle(std::unique_lock<std::mutex>& lock);
     void answer();
 
     LocalClock& m_localClock;
+    RunJournal* m_journal = nullptr;
     const RecordFileLocation m_location;
     // Used by the writer's thread only, except while it is idle and a program ends.
     MomentOfAsking m_moment;

@@ -1,5 +1,6 @@
 #include "Stopwatch.h"
 
+#include "RunJournal.h"
 #include "platform/LocalClock.h"
 
 const QString Stopwatch::StartCaption = QStringLiteral("开始计时");
@@ -23,24 +24,31 @@ Clock::LoadResult Stopwatch::load() {
 
 Clock::TickResult Stopwatch::tick() { return m_clock.ClockTick(); }
 
-void Stopwatch::start() { m_clock.start(); }
+void Stopwatch::start() {
+    m_clock.start();
+    note(JournalEntry::Kind::Start);
+}
 
 void Stopwatch::stop() {
     m_clock.stop();
     m_stoppedSinceReset = true;
+    note(JournalEntry::Kind::Stop);
 }
 
 void Stopwatch::reset() {
     m_clock.reset();
     m_stoppedSinceReset = false;
     m_history.startNewGroup();
+    note(JournalEntry::Kind::Reset);
 }
 
 LapTable::LapOutcome Stopwatch::lap() {
     const QString text = timeText();
     m_history.record(text, elapsedMilliseconds(),
                      QDateTime(m_localClock.currentDate(), m_localClock.currentTime()));
-    return m_laps.RecordLap(text);
+    const LapTable::LapOutcome outcome = m_laps.RecordLap(text);
+    note(JournalEntry::Kind::Lap);
+    return outcome;
 }
 
 std::int64_t Stopwatch::elapsedMilliseconds() const {
@@ -48,4 +56,11 @@ std::int64_t Stopwatch::elapsedMilliseconds() const {
     return (minutes * 60 + m_clock.Seconds) * 1000 + m_clock.Milliseconds;
 }
 
-void Stopwatch::clear() { m_laps.ClearRecords(); }
+void Stopwatch::clear() {
+    m_laps.ClearRecords();
+    note(JournalEntry::Kind::Clear);
+}
+
+void Stopwatch::note(JournalEntry::Kind kind) {
+    if (m_journal) m_journal->noteCommand(kind, m_laps.slotTexts());
+}

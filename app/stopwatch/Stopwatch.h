@@ -3,10 +3,12 @@
 #include <QString>
 
 #include "Clock.h"
+#include "JournalEntry.h"
 #include "LapHistory.h"
 #include "LapTable.h"
 
 class LocalClock;
+class RunJournal;
 
 // The stopwatch without its window: the clock, the lap table and the history of every lap,
 // the commands a user gives them, and what the window offers after each.
@@ -36,6 +38,9 @@ public:
 
     Stopwatch(Counter& counter, LocalClock& localClock);
 
+    // Each command from now on is noted in the journal, with the table after it.
+    void setJournal(RunJournal* journal) { m_journal = journal; }
+
     Clock::LoadResult load();
     // Brings the clock up to the counter. The commands read the time as the last tick
     // left it, so their caller ticks right before them to read the time of their moment.
@@ -57,9 +62,12 @@ public:
     const LapHistory& history() const { return m_history; }
 
 private:
+    void note(JournalEntry::Kind kind);
+
     Clock m_clock;
     LapTable m_laps;
     LapHistory m_history;
     LocalClock& m_localClock;
     bool m_stoppedSinceReset = false;
+    RunJournal* m_journal = nullptr;
 };

@@ -100,8 +100,14 @@ class Stopwatch:
     path); preexec_fn runs in the program's process before it starts (to set a limit)."""
 
     def __init__(self, executable, arguments=(), environment=None, copy=True, user=None,
-                 prepare=None, preexec_fn=None):
+                 prepare=None, preexec_fn=None, message=False):
         self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
+        environment = dict(environment or {})
+        # Each program keeps its run's journal in a state folder of its own, so that no
+        # program recovers what another test left: unless the test names one, or the home
+        # folder it lives in.
+        if "XDG_STATE_HOME" not in environment and "HOME" not in environment:
+            environment["XDG_STATE_HOME"] = os.path.join(self.directory, "state")
         self.executable = executable
         if copy:
             self.executable = os.path.join(self.directory, os.path.basename(executable))
@@ -117,10 +123,21 @@ class Stopwatch:
             self.process = subprocess.Popen(command, env=process_environment,
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=preexec_fn)
+        self.message_shown = message and self.answer_message()
         self.window = self.wait_for_window(MAIN_TITLE)
         # The window is mapped before its first frame reaches the screen, and a test compares
         # what it shows later with that frame.
         wait_until(lambda: self.screenshot().count(*TIME_DISPLAY, is_red), what="the first frame")
+
+    def answer_message(self):
+        """Whether the program showed a message box before its window; one shown is
+        answered. What it said, the program writes to its output too."""
+        first = self.wait_for_window(MAIN_TITLE)
+        if "_NET_WM_WINDOW_TYPE_DIALOG" not in run("xprop", "-id", first, "_NET_WM_WINDOW_TYPE"):
+            return False
+        self.keys("Return", window=first)
+        wait_until(lambda: not self.window_exists(first), what="the message box to go")
+        return True
 
     def wait_for_window(self, title, timeout=20, besides=()):
         """The window of this program with this title, other than those given, once the

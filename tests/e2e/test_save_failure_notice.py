@@ -40,8 +40,8 @@ class SaveFailureNoticeTest(unittest.TestCase):
         fcntl.lockf(self.held, fcntl.LOCK_EX)
 
     def ten_laps(self):
+        self.started = time.monotonic()  # no later than F5
         self.stopwatch.keys("F5", *["space"] * 10)
-        self.started = time.monotonic()
 
     def saved_after_the_lock(self):
         """Frees the lock and ends the program the way a signal does: what it saved."""
@@ -96,8 +96,8 @@ class SaveFailureNoticeTest(unittest.TestCase):
         self.stopwatch.click(big, *TOPMOST_BUTTON)
         wait_until(lambda: "_NET_WM_STATE_ABOVE" in self.stopwatch.window_states(big),
                    what="stay-on-top")
+        started = time.monotonic()  # no later than F5
         self.stopwatch.keys("F5", *["space"] * 10, window=big)
-        started = time.monotonic()
         notice = self.stopwatch.wait_for_message_box()
         wait_until(lambda: stacking().index(notice) > stacking().index(big),
                    what="the notice above the big screen")

@@ -91,4 +91,29 @@ TEST_F(DocumentsDirectoryTest, TheEnvironmentNamesItFirst) {
     EXPECT_EQ(documentsDirectory(), home.path());
 }
 
+// The XDG state home: the environment's when absolute, else ~/.local/state; a relative
+// one is ignored as the XDG rules say, whatever folder the program started in.
+TEST_F(DocumentsDirectoryTest, TheStateFolder) {
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    const struct {
+        const char* variable;  // null: unset
+        QString expected;
+    } cases[] = {
+        {nullptr, home.filePath(".local/state")},
+        {"", home.filePath(".local/state")},
+        {"state", home.filePath(".local/state")},
+        {"/var/状态/", QStringLiteral("/var/状态")},
+    };
+    for (const auto& tested : cases) {
+        if (tested.variable) {
+            qputenv("XDG_STATE_HOME", tested.variable);
+        } else {
+            qunsetenv("XDG_STATE_HOME");
+        }
+        EXPECT_EQ(stateDirectory(), tested.expected)
+            << (tested.variable ? tested.variable : "unset");
+    }
+    restore("XDG_STATE_HOME", savedState);
+}
+
 }  // namespace

@@ -28,4 +28,12 @@ TEST(FoldersWindowsTest, TheDocumentsFolderExists) {
     EXPECT_TRUE(QFileInfo(documentsDirectory()).isDir()) << documentsDirectory().toStdString();
 }
 
+// The profile's local application data, as the environment names it.
+TEST(FoldersWindowsTest, TheStateFolderIsTheLocalApplicationData) {
+    const QByteArray saved = qgetenv("LOCALAPPDATA");
+    qputenv("LOCALAPPDATA", "C:\\Users\\用户\\AppData\\Local");
+    EXPECT_EQ(stateDirectory(), QStringLiteral("C:/Users/用户/AppData/Local"));
+    qputenv("LOCALAPPDATA", saved);
+}
+
 }  // namespace

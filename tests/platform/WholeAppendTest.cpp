@@ -57,8 +57,8 @@ public:
         size = m_bytes->size();
         return {};
     }
-    FileError readEnding(qint64 end, QByteArray& ending) override {
-        ending = m_disk.fault == Fault::WriteOnly ? QByteArray() : m_bytes->left(end).right(2);
+    FileError readEnding(qint64 end, qint64 count, QByteArray& ending) override {
+        ending = m_disk.fault == Fault::WriteOnly ? QByteArray() : m_bytes->left(end).right(count);
         return {};
     }
     FileError flushFolderEntry() override { return {}; }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include "LapTable.h"
+
+// One entry of a run's journal: a command that changed the laps or their saving, and the
+// ten slot texts after it, from which a later start rebuilds the table as it stood.
+struct JournalEntry {
+    enum class Kind {
+        Opened,  // the run began; it names the record file
+        Start,
+        Stop,
+        Reset,
+        Lap,
+        Clear,
+        Save,       // a save was asked for: the table it saves, dated as its block
+        Saved,      // that save, and every one before it, has written its blocks
+        Recovered,  // a later start wrote what the run left unsaved
+    };
+
+    Kind kind = Kind::Opened;
+    // The local moment of the entry; for Save the date of its block; none for Saved.
+    QDate date{};
+    QTime time{};
+    LapTable::Slots texts = noLaps();
+    int save = 0;              // Save and Saved: which save, counted from 1 in the run
+    QString recordPath{};      // Opened
+    QString folderToCreate{};  // Opened: made on the first save, as the record file's rule says
+
+    static LapTable::Slots noLaps();
+    friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
+};
+
+// One line: the CRC-32 of the payload in hex, the payload's length, the payload (the
+// fields parted by tabs, UTF-8), a line feed. A power cut may tear the last line: its length
+// or its check then fails.
+[[nodiscard]] QByteArray encodeJournalEntry(const JournalEntry& entry);
+
+// The whole entries from the start of a journal, up to the first that is torn or damaged.
+struct JournalReading {
+    QList<JournalEntry> entries;
+    bool torn = false;  // bytes were left after the last whole entry
+};
+[[nodiscard]] JournalReading readJournal(const QByteArray& bytes);

@@ -1,0 +1,79 @@
+#include "RunJournal.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "platform/Folders.h"
+#include "platform/JournalFile.h"
+#include "platform/LocalClock.h"
+
+namespace {
+
+const QString FolderName = QStringLiteral("TorvaneStopwatch");
+// The status a process ended by the test hook ends with.
+constexpr int TestHookStatus = 70;
+
+}  // namespace
+
+QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + FolderName; }
+
+std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
+                                              const RecordFileLocation& recordFile,
+                                              LocalClock& localClock, QString& reason) {
+    std::unique_ptr<JournalFile> file = JournalFile::create(folder, reason);
+    if (!file) return nullptr;
+    JournalEntry opened{.kind = JournalEntry::Kind::Opened,
+                        .date = localClock.currentDate(),
+                        .time = localClock.currentTime(),
+                        .recordPath = recordFile.path,
+                        .folderToCreate = recordFile.folderToCreate};
+    if (!file->write(encodeJournalEntry(opened))) {
+        reason = QStringLiteral("无法写入文件");
+        static_cast<void>(file->remove());
+        return nullptr;
+    }
+    return std::unique_ptr<RunJournal>(new RunJournal(std::move(file), localClock));
+}
+
+RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock)
+    : m_file(std::move(file)),
+      m_localClock(localClock),
+      m_endBeforeSavedNoted(qEnvironmentVariableIsSet("TORVANE_TEST_HOOK_END_BEFORE_SAVE_NOTED")) {}
+
+RunJournal::~RunJournal() = default;
+
+void RunJournal::noteCommand(JournalEntry::Kind kind, const LapTable::Slots& texts) {
+    write({.kind = kind,
+           .date = m_localClock.currentDate(),
+           .time = m_localClock.currentTime(),
+           .texts = texts});
+}
+
+int RunJournal::noteSave(QDate date, QTime time, const LapTable::Slots& texts) {
+    const int save = ++m_saves;
+    write({.kind = JournalEntry::Kind::Save,
+           .date = date,
+           .time = time,
+           .texts = texts,
+           .save = save});
+    return save;
+}
+
+void RunJournal::noteSaved(int save) {
+    if (m_endBeforeSavedNoted) std::_Exit(TestHookStatus);
+    write({.kind = JournalEntry::Kind::Saved, .save = save});
+}
+
+void RunJournal::end(bool recordsSafe) {
+    if (recordsSafe) {
+        static_cast<void>(m_file->remove());
+    } else {
+        static_cast<void>(m_file->flushNow());
+    }
+}
+
+// A journal that cannot be written any more protects less, and the run goes on as it would
+// without one: nothing here may stop the stopwatch.
+void RunJournal::write(const JournalEntry& entry) {
+    static_cast<void>(m_file->write(encodeJournalEntry(entry)));
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "app/stopwatch/JournalRecovery.h"
+#include "app/stopwatch/RecordFile.h"
+#include "platform/GbkLineAppender.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+using Kind = JournalEntry::Kind;
+
+const QDate Day(2024, 3, 7);
+
+QString lapTime(int lap) {
+    return QStringLiteral("00:00:%1.000").arg(lap, 2, 10, QLatin1Char('0'));
+}
+
+// The table after laps first to last of a run, which wraps after the tenth as the slots do.
+LapTable::Slots table(int first, int last) {
+    LapTable laps;
+    for (int lap = first; lap <= last; ++lap) laps.RecordLap(lapTime(lap));
+    return laps.slotTexts();
+}
+
+// Entries of a run written with a second between them, so that each has its own time.
+class Run {
+public:
+    Run() { add({.kind = Kind::Opened, .recordPath = QStringLiteral("/记录.txt")}); }
+    Run& laps(int first, int last) {
+        for (int lap = first; lap <= last; ++lap) {
+            m_table = table(lap > 10 ? 11 : 1, lap);
+            add({.kind = Kind::Lap, .texts = m_table});
+        }
+        return *this;
+    }
+    Run& clear() {
+        m_table = JournalEntry::noLaps();
+        return add({.kind = Kind::Clear});
+    }
+    Run& save(int number) { return add({.kind = Kind::Save, .texts = m_table, .save = number}); }
+    Run& saved(int number) {
+        m_entries << JournalEntry{.kind = Kind::Saved, .save = number};
+        return *this;
+    }
+    Run& recovered() {
+        m_entries << JournalEntry{.kind = Kind::Recovered};
+        return *this;
+    }
+    const QList<JournalEntry>& entries() const { return m_entries; }
+    // The block of a table as a save at the given entry dated it.
+    QStringList blockAt(qsizetype entry, const LapTable::Slots& texts) const {
+        return recordBlock(m_entries[entry].date, m_entries[entry].time, texts);
+    }
+    qsizetype lastDated() const {
+        qsizetype index = m_entries.size() - 1;
+        while (!m_entries[index].date.isValid()) --index;
+        return index;
+    }
+
+private:
+    Run& add(JournalEntry entry) {
+        entry.date = Day;
+        entry.time = QTime(9, 0).addSecs(static_cast<int>(m_entries.size()));
+        m_entries << entry;
+        return *this;
+    }
+
+    QList<JournalEntry> m_entries;
+    LapTable::Slots m_table = JournalEntry::noLaps();
+};
+
+QByteArray bytesOf(const QList<QStringList>& blocks) {
+    QByteArray bytes = "an earlier block\r\n";
+    for (const QStringList& block : blocks) bytes += encodeGbkLines(block);
+    return bytes;
+}
+
+struct Case {
+    const char* name;
+    Run run;
+    // Which noted blocks the record file ends with, by entry index of their saves.
+    QList<QStringList> inFile;
+    QList<QStringList> missing;
+    int laps;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    {
+        Run run;
+        run.laps(1, 3);
+        all.push_back({"LapsNoSaveWrote", run, {}, {run.blockAt(run.lastDated(), table(1, 3))}, 3});
+    }
+    {
+        Run run;
+        run.laps(1, 10).save(1).saved(1);
+        all.push_back({"AllSaved", run, {}, {}, 0});
+    }
+    {
+        Run run;
+        run.laps(1, 10).save(1).saved(1).laps(11, 12);
+        all.push_back({"LapsAfterASavedFullTable",
+                       run,
+                       {run.blockAt(11, table(1, 10))},
+                       {run.blockAt(run.lastDated(), table(11, 12))},
+                       2});
+    }
+    {
+        Run run;
+        run.laps(1, 10).save(1);
+        all.push_back({"SaveNotedButNotInTheFile", run, {}, {run.blockAt(11, table(1, 10))}, 10});
+    }
+    {
+        Run run;
+        run.laps(1, 10).save(1);
+        all.push_back({"SaveNotedAndInTheFile", run, {run.blockAt(11, table(1, 10))}, {}, 0});
+    }
+    {
+        // The tenth lap's save failed and waits; the eleventh lap started a new table.
+        Run run;
+        run.laps(1, 10).save(1).laps(11, 11);
+        all.push_back({"AWaitingBlockAndTheNewTable",
+                       run,
+                       {},
+                       {run.blockAt(11, table(1, 10)), run.blockAt(12, table(11, 11))},
+                       11});
+    }
+    {
+        // Two waiting blocks; the save that wrote the first was not noted.
+        Run run;
+        run.laps(1, 10).save(1).laps(11, 20).save(2);
+        all.push_back({"TheFirstOfTwoWaitingBlocksInTheFile",
+                       run,
+                       {run.blockAt(11, table(1, 10))},
+                       {run.blockAt(22, table(11, 20))},
+                       10});
+    }
+    {
+        Run run;
+        run.laps(1, 4).clear();
+        all.push_back({"AClearedTable", run, {}, {}, 0});
+    }
+    {
+        Run run;
+        run.laps(1, 4).recovered();
+        all.push_back({"AlreadyRecovered", run, {}, {}, 0});
+    }
+    return all;
+}
+
+class JournalRecoveryTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(JournalRecoveryTest, WritesWhatTheRecordFileLacks) {
+    const Case& tested = GetParam();
+    const JournalRecovery recovery(tested.run.entries());
+    EXPECT_EQ(recovery.recordFile().path, QStringLiteral("/记录.txt"));
+    const QByteArray file = bytesOf(tested.inFile);
+    const QList<QStringList> missing = recovery.missingFrom(file.right(recovery.tailSize()));
+    EXPECT_EQ(missing, tested.missing);
+    EXPECT_EQ(JournalRecovery::lapsIn(missing), tested.laps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, JournalRecoveryTest, ::testing::ValuesIn(cases()),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/JournalFile.h"
+
+namespace {
+
+// A running copy's journal is its own: no other holder takes it while it is open, and once
+// the copy has ended, whoever comes next takes it, with what it wrote.
+TEST(JournalFileTest, OnlyAnEndedCopysJournalCanBeTakenOver) {
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    const QString folder = state.filePath(QStringLiteral("运行/日志"));
+    QString reason;
+    std::unique_ptr<JournalFile> running = JournalFile::create(folder, reason);
+    ASSERT_TRUE(running) << reason.toStdString();
+    ASSERT_TRUE(running->write("entry\n"));
+    const QString path = running->path();
+    EXPECT_EQ(JournalFile::journalsIn(folder), QStringList{path});
+
+    EXPECT_EQ(JournalFile::takeOver(path), nullptr);
+    running.reset();
+    std::unique_ptr<JournalFile> taken = JournalFile::takeOver(path);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(JournalFile::takeOver(path), nullptr);
+    QByteArray bytes;
+    ASSERT_TRUE(taken->readAll(bytes));
+    EXPECT_EQ(bytes, "entry\n");
+    ASSERT_TRUE(taken->remove());
+    // Windows removes a file that is still open once it is closed.
+    taken.reset();
+    EXPECT_TRUE(JournalFile::journalsIn(folder).isEmpty());
+}
+
+// A file where the folder should be leaves no journal, and says why.
+TEST(JournalFileTest, AFolderThatCannotBeMadeLeavesNoJournal) {
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    QFile blocking(state.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    QString reason;
+    EXPECT_EQ(JournalFile::create(state.filePath(QStringLiteral("file/journals")), reason),
+              nullptr);
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+}  // namespace
