@@ -31,8 +31,8 @@ TEST(FoldersWindowsTest, TheDocumentsFolderExists) {
 // The profile's local application data, as the environment names it.
 TEST(FoldersWindowsTest, TheStateFolderIsTheLocalApplicationData) {
     const QByteArray saved = qgetenv("LOCALAPPDATA");
-    qputenv("LOCALAPPDATA", "C:\\Users\\用户\\AppData\\Local");
-    EXPECT_EQ(stateDirectory(), QStringLiteral("C:/Users/用户/AppData/Local"));
+    qputenv("LOCALAPPDATA", "D:\\Profiles\\someone\\AppData\\Local");
+    EXPECT_EQ(stateDirectory(), QStringLiteral("D:/Profiles/someone/AppData/Local"));
     qputenv("LOCALAPPDATA", saved);
 }
 
