@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 #include "app/Accessibility.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/WindowIcon.h"
 #include "platform/Counter.h"
 #include "platform/DisplayFrame.h"
 #include "platform/EndRequests.h"
@@ -90,10 +90,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
     QApplication::setDesktopFileName(DesktopFileName);
     loadQtTranslations(application);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/images/icon32.png"));
-    icon.addFile(QStringLiteral(":/images/icon128.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programWindowIcon());
     installAccessibility();
 
     BootTimeCounter counter;
