@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <memory>
 
@@ -9,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramTitle.h"
 #include "app/StartupRecovery.h"
+#include "app/WindowIcon.h"
 #include "app/stopwatch/RunJournal.h"
 #include "platform/Counter.h"
 #include "platform/DisplayFrame.h"
@@ -119,10 +119,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
     QApplication::setDesktopFileName(DesktopFileName);
     loadQtTranslations(application);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/images/icon32.png"));
-    icon.addFile(QStringLiteral(":/images/icon128.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programWindowIcon());
     installAccessibility();
 
     BootTimeCounter counter;

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
-// The program's icon drawn at size x size logical pixels: the application's window
-// icon, or the style's standard window icon for a program that has none.
-QImage programIcon(int size);
+// The program's icon drawn at size x size logical pixels for the given device pixel ratio:
+// the application's window icon, or the style's standard window icon for a program that
+// has none. Of the icon's bitmaps, the nearest at least as large as the device pixels is
+// scaled down to them, so that the icon is as crisp at a scale of 1.75 as at 1.
+QImage programIcon(int size, qreal devicePixelRatio);

@@ -7,6 +7,7 @@
 #include "controls/button/KvoButton.h"
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
+#include "controls/forms/ClassicLook.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
@@ -56,6 +57,7 @@ QObject* buildPictureBox(const ControlLayout& layout, QWidget* container) {
 
 QObject* buildFrame(const ControlLayout& layout, QWidget* container) {
     auto* frame = new Frame(container);
+    frame->setFont(fontOf(layout));
     frame->setTitle(layout.caption);
     placeWithEnabledState(frame, layout);
     return frame;
@@ -63,6 +65,7 @@ QObject* buildFrame(const ControlLayout& layout, QWidget* container) {
 
 QObject* buildCommandButton(const ControlLayout& layout, QWidget* container) {
     auto* button = new QPushButton(layout.caption, container);
+    keepClassicLook(button);
     button->setFont(fontOf(layout));
     // The keys that a focused push button would take (Space presses it) are the
     // stopwatch's shortcuts in every window: the layouts' push buttons act on the mouse.
@@ -95,7 +98,9 @@ QObject* buildTimer(const ControlLayout& layout, QWidget* container, FrameWakeup
 
 }  // namespace
 
+// The window's own background is the layout's too, whatever the desktop's palette.
 Form Form::build(const FormLayout& layout, QWidget* window, FrameWakeup& frames) {
+    keepClassicLook(window);
     Form form;
     for (const ControlLayout& control : layout.controls) {
         auto* container =

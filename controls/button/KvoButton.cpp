@@ -12,6 +12,7 @@
 #include "controls/common/ColorValue.h"
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
+#include "controls/forms/ClassicLook.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Twips.h"
 #include "platform/PreciseTimer.h"
@@ -48,6 +49,8 @@ KvoButton::KvoButton(QWidget* parent)
 
     setMouseTracking(true);
     resize(twipsToPixels(Width), twipsToPixels(Height));
+    keepClassicLook(this);
+    keepClassicLook(m_captions);
 
     m_captions->setObjectName(QStringLiteral("Captions"));
     m_captions->setTextFormat(Qt::PlainText);
@@ -72,7 +75,7 @@ void KvoButton::setBackColor(std::uint32_t value) {
 }
 
 // Only the enabled colour groups take the caption colour, so that a disabled caption
-// keeps the palette's disabled text colour.
+// keeps the classic grey text.
 void KvoButton::setCaptionColor(std::uint32_t value) {
     m_captionColor = value;
     const QColor color = colorFromValue(value);

@@ -22,7 +22,7 @@ class QLabel;
 // new size or base colour change.
 //
 // Its enabled state is the widget's own (QWidget::setEnabled); Qt carries it into the
-// caption, which then draws its text in the disabled style.
+// caption, which then draws its text in the classic disabled grey.
 class KvoButton : public QWidget {
     Q_OBJECT
 

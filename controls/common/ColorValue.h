@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // A stored colour value: 0x00BBGGRR for an RGB colour, or 0x800000nn for the window
-// system's colour number nn, taken from the application palette.
+// system's colour number nn, in its classic value whatever the desktop's palette
+// (controls/forms/ClassicLook.h).
 QColor colorFromValue(std::uint32_t value);
 
 // 0x00BBGGRR of an RGB colour.

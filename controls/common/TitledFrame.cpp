@@ -9,6 +9,7 @@
 #include "controls/common/ColorValue.h"
 #include "controls/common/FrameGeometry.h"
 #include "controls/common/TitleGlyph.h"
+#include "controls/forms/ClassicLook.h"
 #include "controls/forms/Label.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr MouseArguments CaptionArguments{1, 0, 0, 0};
 TitledFrame::TitledFrame(QWidget* parent, CaptionRole captionRole)
     : QWidget(parent), m_captionRole(captionRole), m_rollTimer(new QTimer(this)) {
     setMouseTracking(true);
+    keepClassicLook(this);
     m_rollTimer->setObjectName(QStringLiteral("RollTimer"));
     // One step each pass of the event loop: the roll goes as fast as events are handled,
     // and a frame or window closed meanwhile takes its timer with it.
@@ -71,7 +73,7 @@ void TitledFrame::setCaptionColor(std::uint32_t colour) {
 }
 
 // Only the enabled colour groups take the colour, so that a disabled label keeps the
-// palette's disabled text colour.
+// classic grey text.
 void TitledFrame::colourLabel(Label* label, std::uint32_t colour) {
     const QColor shown = colorFromValue(colour);
     QPalette colours = label->palette();

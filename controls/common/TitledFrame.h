@@ -35,7 +35,7 @@ public:
     void setBackColor(std::uint32_t colour);
     std::uint32_t CaptionColor() const { return m_captionColor; }
     // Recolours the caption and every glyph, hidden ones included; disabled, they keep
-    // the palette's greyed text.
+    // the classic grey text.
     void setCaptionColor(std::uint32_t colour);
     // The frame's own enabled state, whatever its window's. QWidget::setEnabled sets it;
     // a disabled frame and its children get no mouse input.
@@ -87,8 +87,8 @@ protected:
     Label* caption() const { return m_caption; }
     TitleGlyph* glyph(int index) const;
     TwipsSurface& canvas() { return m_surface; }
-    // Gives a label of the title a colour value; disabled, it shows the palette's greyed
-    // text, as a button's caption does.
+    // Gives a label of the title a colour value; disabled, it shows the classic grey text,
+    // as a button's caption does.
     static void colourLabel(Label* label, std::uint32_t colour);
     // The band style and base colour of a new instance, stored without a redraw.
     void initLook(std::int32_t arrayStyle, std::uint32_t backColor);

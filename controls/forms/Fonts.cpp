@@ -18,12 +18,19 @@ QStringList familiesFor(const QString& family) {
     return {family, QStringLiteral("Noto Sans CJK SC")};
 }
 
+// The layouts were made at 96 dots per inch: a point is 96/72 of a layout pixel.
+constexpr double LayoutPixelsPerPoint = 96.0 / 72.0;
+
 }  // namespace
 
+// Sized in the layout's pixels, as everything else in the windows is: a size in points
+// follows the logical DPI that the desktop reports, and where Qt rounds its scaling or does
+// none (Xft.dpi 120 to 192) that DPI is not the layout's, and text in points outgrows or
+// falls short of labels and boxes that are sized in pixels.
 QFont layoutFont(const QString& family, double pointSize, bool bold) {
     QFont font;
     font.setFamilies(familiesFor(family));
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * LayoutPixelsPerPoint))));
     font.setBold(bold);
     return font;
 }
@@ -35,7 +42,11 @@ QFont scaledFont(const QFont& font, double factor) {
     if (font.pointSizeF() > 0) {
         scaled.setPointSizeF(font.pointSizeF() * factor);
     } else {
-        scaled.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+        // Whole pixels, rounded down so that scaled text stays within what was scaled with it;
+        // a hair added so that a factor that gives a whole number in theory gives it here.
+        constexpr double Hair = 1e-9;
+        scaled.setPixelSize(
+            std::max(1, static_cast<int>(std::floor(font.pixelSize() * factor + Hair))));
     }
     return scaled;
 }

@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
-Frame::Frame(QWidget* parent) : QGroupBox(parent) {}
+#include "ClassicLook.h"
+
+Frame::Frame(QWidget* parent) : QGroupBox(parent) { keepClassicLook(this); }
 
 void Frame::mousePressEvent(QMouseEvent* event) {
     m_click.press(*event);

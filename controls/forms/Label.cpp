@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <utility>
 
+#include "ClassicLook.h"
+
 Label::Label(QWidget* parent) : QLabel(parent) {
+    keepClassicLook(this);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ClassicLook.h"
 #include "Fonts.h"
 
 namespace {
@@ -31,6 +32,7 @@ QFont shrunkToFit(const QFont& font, const QString& text, qreal room) {
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), m_glyphs(font(), m_foreColor, devicePixelRatioF()) {
+    keepClassicLook(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

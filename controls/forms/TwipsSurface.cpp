@@ -64,6 +64,12 @@ void TwipsSurface::outline(double x1, double y1, double x2, double y2, const QCo
 
 void TwipsSurface::setPixel(int x, int y, const QColor& color) { fillPixels(x, y, x, y, color); }
 
+void TwipsSurface::drawImage(QPoint topLeft, const QImage& image) {
+    if (m_image.isNull()) return;
+    QPainter painter(&m_image);
+    painter.drawImage(topLeft, image);
+}
+
 QColor TwipsSurface::pixel(int x, int y) const {
     const qreal ratio = m_image.devicePixelRatio();
     return m_image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 // The retained drawing image of a user control: everything is drawn into a kept image
@@ -20,6 +21,9 @@ public:
     void outline(double x1, double y1, double x2, double y2, const QColor& color);
     // One pixel, in pixel coordinates.
     void setPixel(int x, int y, const QColor& color);
+    // Blends an image over the surface, its top-left corner at a logical pixel: an image of
+    // the surface's pixel ratio lands pixel for pixel.
+    void drawImage(QPoint topLeft, const QImage& image);
 
     // The kept image, in device pixels.
     const QImage& image() const { return m_image; }

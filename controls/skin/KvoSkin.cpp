@@ -228,7 +228,8 @@ void KvoSkin::LayoutTitleBar() {
         glyph->move(twipsToPixels(*lefts[index]), twipsToPixels(top));
     }
 
-    drawIcon(canvas(), programIcon(IconSize), iconPixelPosition(m_titleHeight));
+    canvas().drawImage(iconPixelPosition(m_titleHeight),
+                       programIcon(IconSize, devicePixelRatioF()));
 
     Label* captions = Captions();
     const double top = captionTop(m_titleHeight, pixelsToTwips(captions->height()));

@@ -53,13 +53,3 @@ void drawTitleSeparators(TwipsSurface& dc, int width, int titleHeight) {
     dc.line(Left, titleHeight + HighlightDrop, right, titleHeight + HighlightDrop, highlight);
     dc.line(Left, titleHeight, right, titleHeight, shadow);
 }
-
-void drawIcon(TwipsSurface& dc, const QImage& icon, QPoint topLeft) {
-    const QImage pixels = icon.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QColor colour = pixels.pixelColor(x, y);
-            if (colour.alpha() > 0) dc.setPixel(topLeft.x() + x, topLeft.y() + y, colour);
-        }
-    }
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <array>
 #include <optional>
@@ -27,6 +26,3 @@ void drawCutFrame(TwipsSurface& dc, int count, int width, int height, const QCol
 
 // The two lines that set the title bar off from the rest of a skin.
 void drawTitleSeparators(TwipsSurface& dc, int width, int titleHeight);
-
-// Draws an image whose top-left corner is at the given pixel, blended over the surface.
-void drawIcon(TwipsSurface& dc, const QImage& icon, QPoint topLeft);

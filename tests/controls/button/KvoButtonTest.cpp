@@ -234,8 +234,7 @@ TEST_F(KvoButtonTest, ANewInstanceReadsCapionInWindowTextOnTheDefaultFace) {
     EXPECT_EQ(fresh->Caption(), "Capion");
     EXPECT_EQ(fresh->CaptionColor(), 0x80000008u);
     const auto* label = fresh->findChild<QLabel*>(QStringLiteral("Captions"));
-    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText),
-              QGuiApplication::palette().color(QPalette::WindowText));
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(fresh->BackColor(), KvoButton::DefaultBackColor);
     EXPECT_TRUE(fresh->isEnabled());
     EXPECT_EQ(lookOf(fresh->surface()), Look::Normal);

@@ -80,4 +80,26 @@ TEST(TwipsSurfaceScaleTest, AnOutlineCoversWhatThePainterWouldFillAtEveryPixelRa
     }
 }
 
+// An image blends over the surface (the program's icon has soft edges), and one of the
+// surface's pixel ratio lands pixel for pixel, unscaled.
+TEST(TwipsSurfaceImageTest, BlendsAnImagePixelForPixelAtEveryPixelRatio) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        TwipsSurface surface;
+        surface.resize(QSize(10, 10), ratio);
+        surface.clear(White);
+        QImage image(3, 1, QImage::Format_ARGB32);
+        image.setPixelColor(0, 0, Red);
+        image.setPixelColor(1, 0, QColor(0, 0, 0, 128));
+        image.setPixelColor(2, 0, QColor(0, 0, 0, 0));
+        image.setDevicePixelRatio(ratio);
+        surface.drawImage(QPoint(3, 4), image);
+        const QImage& device = surface.image();
+        const QPoint at(qRound(3 * ratio), qRound(4 * ratio));
+        EXPECT_EQ(device.pixelColor(at), Red) << ratio;
+        EXPECT_EQ(device.pixelColor(at + QPoint(1, 0)), QColor(127, 127, 127)) << ratio;
+        EXPECT_EQ(device.pixelColor(at + QPoint(2, 0)), White) << ratio;
+        EXPECT_EQ(device.pixelColor(at - QPoint(1, 0)), White) << ratio;
+    }
+}
+
 }  // namespace

@@ -86,16 +86,4 @@ TEST(TitleSeparatorsTest, ShadowOnTheTitleBarEdgeAndHighlightBelowIt) {
     EXPECT_EQ(surface.pixel(20, 35), White);
 }
 
-TEST(DrawIconTest, BlendsTheIconOverTheSurface) {
-    TwipsSurface surface;
-    surface.resize(QSize(10, 10));
-    surface.clear(White);
-    QImage icon(2, 1, QImage::Format_ARGB32);
-    icon.setPixelColor(0, 0, QColor(255, 0, 0));
-    icon.setPixelColor(1, 0, QColor(0, 0, 0, 0));
-    drawIcon(surface, icon, QPoint(3, 4));
-    EXPECT_EQ(surface.pixel(3, 4), QColor(255, 0, 0));
-    EXPECT_EQ(surface.pixel(4, 4), White);
-}
-
 }  // namespace
