@@ -1,10 +1,13 @@
 #include "StartupRecovery.h"
 
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 
 #include "app/JournalTexts.h"
 #include "app/stopwatch/JournalRecovery.h"
+#include "app/stopwatch/LapSheet.h"
 #include "platform/GbkLineAppender.h"
 #include "platform/JournalFile.h"
 
@@ -16,13 +19,34 @@ struct Recovered {
     QString reason;
 };
 
+// The record file's folder, made where the run would have made it on its first save.
+bool folderReady(const RecordFileLocation& recordFile, QString& reason) {
+    if (recordFile.folderToCreate.isEmpty() || makeFolder(recordFile.folderToCreate)) return true;
+    reason = QStringLiteral("无法创建文件夹“%1”").arg(recordFile.folderToCreate);
+    return false;
+}
+
+// The run's notes go beside its record file, which has no place for them, in the form of
+// the laps window's export, named by the run's start.
+QString notesPathOf(const JournalRecovery& recovery) {
+    return QFileInfo(recovery.recordFile().path).absolutePath() + QStringLiteral("/计次_") +
+           recovery.runStart().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".csv");
+}
+
+// Whole or not at all, and on the disk before the journal that holds the notes goes.
+bool writeNotes(const JournalRecovery& recovery, const QString& path, QString& reason) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(LapSheet::csv(recovery.laps())) >= 0 &&
+        file.commit()) {
+        return true;
+    }
+    reason = file.errorString();
+    return false;
+}
+
 // Appends what the record file lacks, deciding under its lock from how it ends.
 Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& appender) {
     const RecordFileLocation& recordFile = recovery.recordFile();
-    if (!recordFile.folderToCreate.isEmpty() && !makeFolder(recordFile.folderToCreate)) {
-        return {false, JournalRecovery::lapsIn(recovery.missingFrom({})),
-                QStringLiteral("无法创建文件夹“%1”").arg(recordFile.folderToCreate)};
-    }
     Recovered recovered;
     const AppendResult appended = appender.appendLinesAfterTail(
         recordFile.path, recovery.tailSize(), [&](const QByteArray& tail) {
@@ -37,18 +61,34 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
     return recovered;
 }
 
-// A journal is removed only once its blocks are in the record file; it says so first, so
-// that a start that stops before the removal does not write them again.
+// A journal is removed only once its notes and blocks are written; it says so first, so
+// that a start that stops before the removal does not write them again. Notes that cannot
+// be written keep the whole journal, blocks too, for the next start.
 void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryReport& report) {
     QByteArray bytes;
     if (!journal.readAll(bytes)) return;
     const JournalRecovery recovery(readJournal(bytes).entries);
-    if (recovery.unsaved().isEmpty()) {
+    if (recovery.unsaved().isEmpty() && !recovery.hasNotes()) {
         static_cast<void>(journal.remove());
         return;
     }
-    const Recovered recovered = writeMissingBlocks(recovery, appender);
     const QString path = recovery.recordFile().path;
+    QString reason;
+    if (!folderReady(recovery.recordFile(), reason)) {
+        report.failed = true;
+        report.text +=
+            unrecoveredLapsText(JournalRecovery::lapsIn(recovery.missingFrom({})), path, reason) +
+            '\n';
+        return;
+    }
+    const QString notesPath = recovery.hasNotes() ? notesPathOf(recovery) : QString();
+    if (!notesPath.isEmpty() && !writeNotes(recovery, notesPath, reason)) {
+        report.failed = true;
+        report.text += unrecoveredNotesText(notesPath, reason) + '\n';
+        return;
+    }
+    const Recovered recovered =
+        recovery.unsaved().isEmpty() ? Recovered{} : writeMissingBlocks(recovery, appender);
     if (!recovered.ok) {
         report.failed = true;
         report.text += unrecoveredLapsText(recovered.laps, path, recovered.reason) + '\n';
@@ -59,6 +99,7 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
         return;
     }
     if (recovered.laps > 0) report.text += recoveredLapsText(recovered.laps, path) + '\n';
+    if (!notesPath.isEmpty()) report.text += recoveredNotesText(notesPath) + '\n';
 }
 
 }  // namespace

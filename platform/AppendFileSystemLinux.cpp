@@ -115,7 +115,11 @@ public:
         return {};
     }
 
-    FileError flush() override { return ::fsync(m_fd) == 0 ? FileError{} : systemFileError(errno); }
+    // The data and the size that reads it back; the times of the file may wait, which
+    // spares the disk a write per flush.
+    FileError flush() override {
+        return ::fdatasync(m_fd) == 0 ? FileError{} : systemFileError(errno);
+    }
 
     bool truncate(qint64 size) override {
         int truncated = 0;

@@ -8,13 +8,15 @@
 
 namespace {
 
-constexpr std::array KindNames = {"opened", "start", "stop",  "reset",    "lap",
-                                  "clear",  "save",  "saved", "recovered"};
+constexpr std::array KindNames = {"opened", "start", "stop",  "reset",     "lap",
+                                  "clear",  "save",  "saved", "recovered", "note"};
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
 constexpr char Separator = '\t';
-// Kind, date, time, save, the ten slots, the record file and its folder.
-constexpr qsizetype FieldCount = 4 + LapTable::SlotCount + 2;
+// Kind, date, time, save, the ten slots, the record file and its folder; then the laps'
+// details: the lap, the elapsed time and the text.
+constexpr qsizetype EarlierFieldCount = 4 + LapTable::SlotCount + 2;
+constexpr qsizetype FieldCount = EarlierFieldCount + 3;
 
 // A field never holds the separator or a line break, so a line is one entry.
 QByteArray escaped(const QString& text) {
@@ -33,13 +35,15 @@ QByteArray payloadOf(const JournalEntry& entry) {
            << entry.date.toString(DateFormat).toUtf8() << entry.time.toString(TimeFormat).toUtf8()
            << QByteArray::number(entry.save);
     for (const QString& text : entry.texts) fields << escaped(text);
-    fields << escaped(entry.recordPath) << escaped(entry.folderToCreate);
+    fields << escaped(entry.recordPath) << escaped(entry.folderToCreate)
+           << QByteArray::number(entry.lap) << QByteArray::number(entry.elapsed)
+           << escaped(entry.text);
     return fields.join(Separator);
 }
 
 std::optional<JournalEntry> entryOf(const QByteArray& payload) {
     const QList<QByteArray> fields = payload.split(Separator);
-    if (fields.size() != FieldCount) return std::nullopt;
+    if (fields.size() != FieldCount && fields.size() != EarlierFieldCount) return std::nullopt;
     JournalEntry entry;
     const auto kind = std::find(KindNames.begin(), KindNames.end(), fields[0]);
     if (kind == KindNames.end()) return std::nullopt;
@@ -52,8 +56,15 @@ std::optional<JournalEntry> entryOf(const QByteArray& payload) {
     for (std::size_t slot = 0; slot < entry.texts.size(); ++slot) {
         entry.texts[slot] = unescaped(fields[static_cast<qsizetype>(4 + slot)]);
     }
-    entry.recordPath = unescaped(fields[FieldCount - 2]);
-    entry.folderToCreate = unescaped(fields[FieldCount - 1]);
+    entry.recordPath = unescaped(fields[EarlierFieldCount - 2]);
+    entry.folderToCreate = unescaped(fields[EarlierFieldCount - 1]);
+    if (fields.size() == EarlierFieldCount) return entry;
+    bool lapNumber = false;
+    bool elapsedNumber = false;
+    entry.lap = fields[EarlierFieldCount].toInt(&lapNumber);
+    entry.elapsed = fields[EarlierFieldCount + 1].toLongLong(&elapsedNumber);
+    if (!lapNumber || !elapsedNumber) return std::nullopt;
+    entry.text = unescaped(fields[EarlierFieldCount + 2]);
     return entry;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <cstdint>
 
 #include "LapTable.h"
 
@@ -20,6 +21,7 @@ struct JournalEntry {
         Save,       // a save was asked for: the table it saves, dated as its block
         Saved,      // that save, and every one before it, has written its blocks
         Recovered,  // a later start wrote what the run left unsaved
+        Note,       // the user typed a lap's note
     };
 
     Kind kind = Kind::Opened;
@@ -30,6 +32,9 @@ struct JournalEntry {
     int save = 0;              // Save and Saved: which save, counted from 1 in the run
     QString recordPath{};      // Opened
     QString folderToCreate{};  // Opened: made on the first save, as the record file's rule says
+    int lap = 0;               // Note: the lap's index among the run's laps, from 0
+    std::int64_t elapsed = 0;  // Lap: the lap's cumulative time in milliseconds
+    QString text{};            // Lap: its time text; Note: the note
 
     static LapTable::Slots noLaps();
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
@@ -37,7 +42,8 @@ struct JournalEntry {
 
 // One line: the CRC-32 of the payload in hex, the payload's length, the payload (the
 // fields parted by tabs, UTF-8), a line feed. A power cut may tear the last line: its length
-// or its check then fails.
+// or its check then fails. A line of the earlier form, without the fields of the laps'
+// details, reads with those empty, so that a journal left by the earlier version recovers.
 [[nodiscard]] QByteArray encodeJournalEntry(const JournalEntry& entry);
 
 // The whole entries from the start of a journal, up to the first that is torn or damaged.

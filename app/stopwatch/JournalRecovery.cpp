@@ -32,14 +32,24 @@ JournalRecovery::JournalRecovery(const QList<JournalEntry>& entries) {
         switch (entry.kind) {
             case JournalEntry::Kind::Opened:
                 m_recordFile = {entry.recordPath, entry.folderToCreate};
+                m_runStart = QDateTime(entry.date, entry.time);
+                table = entry.texts;
+                break;
+            case JournalEntry::Kind::Reset:
+                m_laps.startNewGroup();
+                table = entry.texts;
+                break;
+            case JournalEntry::Kind::Lap:
+                m_laps.record(entry.text, entry.elapsed, QDateTime(entry.date, entry.time));
                 table = entry.texts;
                 break;
             case JournalEntry::Kind::Start:
             case JournalEntry::Kind::Stop:
-            case JournalEntry::Kind::Reset:
-            case JournalEntry::Kind::Lap:
             case JournalEntry::Kind::Clear:
                 table = entry.texts;
+                break;
+            case JournalEntry::Kind::Note:
+                m_laps.setNote(static_cast<std::size_t>(entry.lap), entry.text);
                 break;
             case JournalEntry::Kind::Save:
                 if (holdsLaps(entry.texts) &&
@@ -56,6 +66,7 @@ JournalRecovery::JournalRecovery(const QList<JournalEntry>& entries) {
             case JournalEntry::Kind::Recovered:
                 queued.clear();
                 lastQueued = table;
+                m_laps = {};
                 break;
         }
     }
@@ -86,6 +97,11 @@ QList<QStringList> JournalRecovery::missingFrom(const QByteArray& tail) const {
         missing << m_unsaved[index].lines;
     }
     return missing;
+}
+
+bool JournalRecovery::hasNotes() const {
+    return std::any_of(m_laps.laps().begin(), m_laps.laps().end(),
+                       [](const LapHistory::Lap& lap) { return !lap.note.isEmpty(); });
 }
 
 int JournalRecovery::lapsIn(const QList<QStringList>& blocks) {

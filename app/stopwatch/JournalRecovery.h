@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 
 #include "JournalEntry.h"
+#include "LapHistory.h"
 #include "LapTable.h"
 #include "platform/RecordFileLocation.h"
 
 // What the journal of a run that ended without saving says is not in its record file,
-// and which of it the record file's end shows written after all. Saves append oldest
+// and which of it the record file's end shows written after all; and the laps of the run
+// with their notes. Saves append oldest
 // first, so a block noted for saving that the file ends with was written, and so was
 // every block noted before it.
 class JournalRecovery {
@@ -36,7 +39,17 @@ public:
     // The laps in these blocks.
     static int lapsIn(const QList<QStringList>& blocks);
 
+    // Every lap of the run, as its laps window listed them, with the notes typed; none once
+    // a later start has written them.
+    const LapHistory& laps() const { return m_laps; }
+    // Whether a lap has a note, which the record file has no place for.
+    bool hasNotes() const;
+    // When the run began.
+    const QDateTime& runStart() const { return m_runStart; }
+
 private:
     RecordFileLocation m_recordFile;
     QList<Block> m_unsaved;
+    LapHistory m_laps;
+    QDateTime m_runStart;
 };

@@ -49,6 +49,24 @@ void RunJournal::noteCommand(JournalEntry::Kind kind, const LapTable::Slots& tex
            .texts = texts});
 }
 
+void RunJournal::noteLap(const LapTable::Slots& texts, const QString& timeText,
+                         std::int64_t elapsed) {
+    write({.kind = JournalEntry::Kind::Lap,
+           .date = m_localClock.currentDate(),
+           .time = m_localClock.currentTime(),
+           .texts = texts,
+           .elapsed = elapsed,
+           .text = timeText});
+}
+
+void RunJournal::noteLapNote(std::size_t lap, const QString& note) {
+    write({.kind = JournalEntry::Kind::Note,
+           .date = m_localClock.currentDate(),
+           .time = m_localClock.currentTime(),
+           .lap = static_cast<int>(lap),
+           .text = note});
+}
+
 int RunJournal::noteSave(QDate date, QTime time, const LapTable::Slots& texts) {
     const int save = ++m_saves;
     write({.kind = JournalEntry::Kind::Save,

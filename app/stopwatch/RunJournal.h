@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTime>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "JournalEntry.h"
@@ -32,6 +34,10 @@ public:
 
     // A command of the stopwatch, with the table after it.
     void noteCommand(JournalEntry::Kind kind, const LapTable::Slots& texts);
+    // A lap, with the table after it and what the laps window shows of it.
+    void noteLap(const LapTable::Slots& texts, const QString& timeText, std::int64_t elapsed);
+    // The note the user typed for a lap, by its index among the run's laps.
+    void noteLapNote(std::size_t lap, const QString& note);
     // A save asked for: the table it saves (no laps when it writes only the blocks that
     // wait) and its block's date; returns the save's number.
     int noteSave(QDate date, QTime time, const LapTable::Slots& texts);

@@ -44,11 +44,17 @@ void Stopwatch::reset() {
 
 LapTable::LapOutcome Stopwatch::lap() {
     const QString text = timeText();
-    m_history.record(text, elapsedMilliseconds(),
+    const std::int64_t elapsed = elapsedMilliseconds();
+    m_history.record(text, elapsed,
                      QDateTime(m_localClock.currentDate(), m_localClock.currentTime()));
     const LapTable::LapOutcome outcome = m_laps.RecordLap(text);
-    note(JournalEntry::Kind::Lap);
+    if (m_journal) m_journal->noteLap(m_laps.slotTexts(), text, elapsed);
     return outcome;
+}
+
+void Stopwatch::setNote(std::size_t lap, const QString& note) {
+    m_history.setNote(lap, note);
+    if (m_journal) m_journal->noteLapNote(lap, note);
 }
 
 std::int64_t Stopwatch::elapsedMilliseconds() const {

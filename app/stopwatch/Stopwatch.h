@@ -52,7 +52,7 @@ public:
     void reset();
     LapTable::LapOutcome lap();
     void clear();
-    void setNote(std::size_t lap, const QString& note) { m_history.setNote(lap, note); }
+    void setNote(std::size_t lap, const QString& note);
 
     State state() const { return {m_clock.Running, m_stoppedSinceReset}; }
     Offer offer() const { return offerIn(state()); }

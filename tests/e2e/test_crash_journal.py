@@ -2,6 +2,8 @@
 recovers the laps from the run's journal into the record file that run used, once, and
 says so."""
 
+import csv
+import glob
 import os
 import random
 import shutil
@@ -10,7 +12,7 @@ import tempfile
 import time
 import unittest
 
-from stopwatch import Stopwatch, blocks, contents, slots, wait_until
+from stopwatch import Stopwatch, blocks, contents, run, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 JOURNAL_FOLDER = "TorvaneStopwatch"
@@ -18,6 +20,7 @@ JOURNAL_FOLDER = "TorvaneStopwatch"
 END_BEFORE_SAVE_NOTED = {"TORVANE_TEST_HOOK_END_BEFORE_SAVE_NOTED": "1"}
 END_BEFORE_SAVE_NOTED_STATUS = 70
 NO_RECORD = "无记录"
+LAPS_TITLE = "计次详情"
 
 
 def laps_of(block):
@@ -39,13 +42,16 @@ class CrashJournalTest(unittest.TestCase):
         folder = os.path.join(self.state, JOURNAL_FOLDER)
         return [os.path.join(folder, name) for name in os.listdir(folder)]
 
-    def noted_laps(self):
-        """How many laps the running copies' journals hold."""
+    def noted(self, entry):
+        """How many entries of a kind the running copies' journals hold."""
         noted = 0
         for path in self.journals():
             with open(path, "rb") as journal:
-                noted += journal.read().count(b" lap\t")
+                noted += journal.read().count(entry)
         return noted
+
+    def noted_laps(self):
+        return self.noted(b" lap\t")
 
     @staticmethod
     def kill(program):
@@ -71,6 +77,29 @@ class CrashJournalTest(unittest.TestCase):
         self.assertEqual(slots(recovered)[2:], [NO_RECORD] * 8)
         self.assertLess(laps_of(full)[-1], laps_of(recovered)[0])
         self.assertEqual(len(self.journals()), 1)  # the second copy's own
+
+    # The record file has no place for a lap's note: the next start writes the run's laps
+    # with their notes beside it, as the laps window exports them.
+    def test_the_notes_of_a_killed_run_are_written_beside_its_record_file(self):
+        first = self.start()
+        first.keys("F5", *["space"] * 3, "ctrl+l")
+        laps = first.wait_for_window(LAPS_TITLE)
+        first.keys("Home", "F2", window=laps)
+        run("xdotool", "type", "--delay", "30", "bib 7, 张")
+        first.keys("Return", window=laps)
+        wait_until(lambda: self.noted(b" note\t"), what="the note in the journal")
+        self.kill(first)
+
+        second = self.start()
+        self.assertIn("3条计次记录已恢复", second.output())
+        self.assertEqual([len(laps_of(block)) for block in blocks(first.record_file())], [3])
+        [notes] = glob.glob(os.path.join(os.path.dirname(first.record_file_path()), "计次_*.csv"))
+        self.assertIn(notes, second.output())
+        with open(notes, encoding="utf-8-sig", newline="") as file:
+            sheet = list(csv.reader(file))
+        self.assertEqual([row[1] for row in sheet[1:]], ["1", "2", "3"])
+        self.assertEqual([row[6] for row in sheet[1:]], ["bib 7, 张", "", ""])
+        self.assertEqual([row[2] for row in sheet[1:]], laps_of(blocks(first.record_file())[0]))
 
     # The save reached the record file but the journal never heard so: the block is
     # found at the file's end and not written again.

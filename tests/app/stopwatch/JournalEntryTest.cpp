@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/stopwatch/Crc32.h"
 #include "app/stopwatch/JournalEntry.h"
 #include "tests/support/Printers.h"
 
@@ -26,7 +27,14 @@ QList<JournalEntry> aRun() {
         {.kind = JournalEntry::Kind::Lap,
          .date = date,
          .time = QTime(14, 5, 11),
-         .texts = laps({"00:00:01.234"})},
+         .texts = laps({"00:00:01.234"}),
+         .elapsed = 1234,
+         .text = QStringLiteral("00:00:01.234")},
+        {.kind = JournalEntry::Kind::Note,
+         .date = date,
+         .time = QTime(14, 5, 12),
+         .lap = 0,
+         .text = QStringLiteral("张三 %41\t号\n7")},
         {.kind = JournalEntry::Kind::Save,
          .date = date,
          .time = QTime(14, 5, 12),
@@ -72,6 +80,20 @@ TEST(JournalEntryTest, ADamagedEntryEndsTheReading) {
     const JournalReading reading = readJournal(damaged);
     EXPECT_EQ(reading.entries, aRun().mid(0, 2));
     EXPECT_TRUE(reading.torn);
+}
+
+// A journal that the version before the laps' details left behind still recovers.
+TEST(JournalEntryTest, ALineWithoutTheLapsDetailsReadsWithThemEmpty) {
+    JournalEntry lap = aRun()[2];
+    const QByteArray line = encodeJournalEntry(lap);
+    QList<QByteArray> fields = line.mid(line.indexOf(' ', 9) + 1).chopped(1).split('\t');
+    fields.resize(fields.size() - 3);
+    const QByteArray payload = fields.join('\t');
+    const QByteArray earlier = QByteArray::number(crc32(payload), 16).rightJustified(8, '0') + ' ' +
+                               QByteArray::number(payload.size()) + ' ' + payload + '\n';
+    lap.elapsed = 0;
+    lap.text.clear();
+    EXPECT_EQ(readJournal(earlier).entries, QList<JournalEntry>{lap});
 }
 
 }  // namespace

@@ -29,9 +29,13 @@ public:
     Run& laps(int first, int last) {
         for (int lap = first; lap <= last; ++lap) {
             m_table = table(lap > 10 ? 11 : 1, lap);
-            add({.kind = Kind::Lap, .texts = m_table});
+            add({.kind = Kind::Lap, .texts = m_table, .elapsed = lap * 1000, .text = lapTime(lap)});
         }
         return *this;
+    }
+    Run& reset() { return add({.kind = Kind::Reset, .texts = m_table}); }
+    Run& note(int lap, const QString& text) {
+        return add({.kind = Kind::Note, .lap = lap, .text = text});
     }
     Run& clear() {
         m_table = JournalEntry::noLaps();
@@ -162,5 +166,34 @@ TEST_P(JournalRecoveryTest, WritesWhatTheRecordFileLacks) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, JournalRecoveryTest, ::testing::ValuesIn(cases()),
                          [](const auto& tested) { return std::string(tested.param.name); });
+
+// The laps window's list comes back from the journal: every lap, beyond the ten slots and
+// across resets, with the last note typed for each.
+TEST(JournalRecoveryLapsTest, TheRunsLapsComeBackWithTheirNotes) {
+    ::Run run;
+    run.laps(1, 11).note(0, QStringLiteral("张")).note(0, QStringLiteral("张三")).reset();
+    run.laps(1, 2).note(12, QStringLiteral("7号"));
+    const JournalRecovery recovery(run.entries());
+    const std::vector<LapHistory::Lap>& laps = recovery.laps().laps();
+    ASSERT_EQ(laps.size(), 13U);
+    EXPECT_EQ(laps[0].note, QStringLiteral("张三"));
+    EXPECT_EQ(laps[10].timeText, lapTime(11));
+    EXPECT_EQ(laps[10].interval, 1000);
+    EXPECT_EQ(laps[12].group, 2);
+    EXPECT_EQ(laps[12].number, 2);
+    EXPECT_EQ(laps[12].note, QStringLiteral("7号"));
+    EXPECT_EQ(laps[12].at, QDateTime(Day, run.entries()[run.lastDated() - 1].time));
+    EXPECT_TRUE(recovery.hasNotes());
+    EXPECT_EQ(recovery.runStart(), QDateTime(Day, QTime(9, 0)));
+}
+
+TEST(JournalRecoveryLapsTest, NotesWrittenByAnEarlierRecoveryAreNotWrittenAgain) {
+    ::Run run;
+    run.laps(1, 2).note(1, QStringLiteral("李四")).recovered();
+    EXPECT_FALSE(JournalRecovery(run.entries()).hasNotes());
+    ::Run unnoted;
+    unnoted.laps(1, 2).note(1, QStringLiteral("李四")).note(1, {});
+    EXPECT_FALSE(JournalRecovery(unnoted.entries()).hasNotes());
+}
 
 }  // namespace
