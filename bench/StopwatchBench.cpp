@@ -73,7 +73,8 @@ void JournalEntryWrite(benchmark::State& state) {
     }
     LapTable table;
     for (int lap = 0; lap < LapTable::SlotCount - 1; ++lap) table.RecordLap("12:34:56.789");
-    for (auto _ : state) journal->noteCommand(JournalEntry::Kind::Lap, table.slotTexts());
+    for (auto _ : state)
+        journal->noteLap(table.slotTexts(), QStringLiteral("12:34:56.789"), 45296789);
     journal->end(true);
 }
 BENCHMARK(JournalEntryWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
