@@ -1,4 +1,4 @@
-// Stands in for write, fsync and fcntl in the saving copy: the definitions in the
+// Stands in for write, fsync, fdatasync and fcntl in the saving copy: the definitions in the
 // executable take the place of the C library's, which they call through for everything
 // that the environment asks no fault of.
 
@@ -59,12 +59,16 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t count) {
 
 extern "C" int fsync(int fd) {
     static const auto next = library<int(int)>("fsync");
-    const mode_t kind = kindOf(fd);
-    if (kind == S_IFDIR && asked(InjectedFaults::FailFolderFlush)) {
+    if (kindOf(fd) == S_IFDIR && asked(InjectedFaults::FailFolderFlush)) {
         errno = EIO;
         return -1;
     }
-    if (kind == S_IFREG) {
+    return next(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    static const auto next = library<int(int)>("fdatasync");
+    if (kindOf(fd) == S_IFREG) {
         report('f');
         waitForRelease();
         if (asked(InjectedFaults::FailFileFlush)) {

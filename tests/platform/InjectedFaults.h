@@ -4,7 +4,7 @@
 // setting the environment variable of that name.
 namespace InjectedFaults {
 
-// fsync of a regular file fails with EIO.
+// The flush of a regular file (fdatasync) fails with EIO.
 inline constexpr char FailFileFlush[] = "TORVANE_FAIL_FILE_FSYNC";
 // fsync of a folder fails with EIO.
 inline constexpr char FailFolderFlush[] = "TORVANE_FAIL_FOLDER_FSYNC";
@@ -13,10 +13,10 @@ inline constexpr char FailFolderFlush[] = "TORVANE_FAIL_FOLDER_FSYNC";
 inline constexpr char InterruptWrite[] = "TORVANE_INTERRUPT_WRITE";
 // Locks are refused with ENOLCK, as on a network share without its lock service.
 inline constexpr char NoLocks[] = "TORVANE_NO_LOCKS";
-// A descriptor that gets 'f' when fsync of a regular file begins and 'l' before a lock
+// A descriptor that gets 'f' when the flush of a regular file begins and 'l' before a lock
 // is waited for.
 inline constexpr char ReportDescriptor[] = "TORVANE_REPORT_FD";
-// A descriptor that fsync of a regular file reads to its end before going on, so that a
+// A descriptor that the flush of a regular file reads to its end before going on, so that a
 // test can hold a copy amid its flush.
 inline constexpr char HoldDescriptor[] = "TORVANE_HOLD_FD";
 
