@@ -182,10 +182,8 @@ void LapsWindow::copyLaps() {
 
 // The file is written whole or not at all: a failed export leaves what was there.
 void LapsWindow::exportLaps() {
-    const QString suggested =
-        documentsDirectory() + QStringLiteral("/计次_") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-        QStringLiteral(".csv");
+    const QString suggested = documentsDirectory() + QLatin1Char('/') +
+                              LapSheet::csvFileName(QDateTime::currentDateTime());
     const QString path = m_messageBoxes.chooseFileToSave(QStringLiteral("导出计次"), suggested,
                                                          QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;

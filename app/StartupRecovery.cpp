@@ -29,8 +29,8 @@ bool folderReady(const RecordFileLocation& recordFile, QString& reason) {
 // The run's notes go beside its record file, which has no place for them, in the form of
 // the laps window's export, named by the run's start.
 QString notesPathOf(const JournalRecovery& recovery) {
-    return QFileInfo(recovery.recordFile().path).absolutePath() + QStringLiteral("/计次_") +
-           recovery.runStart().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".csv");
+    return QFileInfo(recovery.recordFile().path).absolutePath() + QLatin1Char('/') +
+           LapSheet::csvFileName(recovery.runStart());
 }
 
 // Whole or not at all, and on the disk before the journal that holds the notes goes.

@@ -81,6 +81,11 @@ QByteArray csv(const LapHistory& history) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
+QString csvFileName(const QDateTime& at) {
+    return QStringLiteral("计次_") + at.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+           QStringLiteral(".csv");
+}
+
 QString slotsTabText(const LapTable::Slots& texts) {
     QString text = QStringLiteral("计次\t时间\n");
     for (std::size_t index = 0; index < texts.size(); ++index) {

@@ -27,6 +27,8 @@ QString tabText(const LapHistory& history, const std::vector<std::size_t>& laps)
 // which spreadsheet programs need to read the Chinese headers, CR LF line ends, and
 // fields quoted where they hold a comma, a quote or a line break.
 QByteArray csv(const LapHistory& history);
+// The name of a CSV file of laps, by the date and time it stands for.
+QString csvFileName(const QDateTime& at);
 // The ten slots of the lap table as tab-separated text: their numbers and texts.
 QString slotsTabText(const LapTable::Slots& texts);
 
