@@ -19,9 +19,11 @@ constexpr int NormalThenDialog = 0x1 | 0x80;
 // skin's own resize and maximise. A stacking window manager takes the first type of the
 // list that it knows: normal, so that the window stays what it was there (openbox would
 // stack a dialog of the program's group as the big screen's equal and keep it above the
-// main window). Asking for a native window makes the window's QWindow now, without its X11
-// window, which takes the types as it is made.
+// main window). Asking for a native window makes the window's QWindow first, without its
+// X11 window, which takes the types as it is then made; made at once, the window takes
+// every request as before (Qt drops a close request to a QWindow not yet made).
 void askToFloat(QWidget* window) {
     window->setAttribute(Qt::WA_NativeWindow);
     window->windowHandle()->setProperty(X11WindowTypes, NormalThenDialog);
+    window->winId();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -40,6 +42,24 @@ protected:
     static QRect screenArea(int screen) {
         return QGuiApplication::screens().at(screen)->availableGeometry();
     }
+
+    // A key pressed and released in a window, as the window system hands them over, each
+    // press at a time of its own: presses within a millisecond would be taken for one key's
+    // auto-repeat.
+    void click(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWindow* handle = target->windowHandle();
+        keyTime += 100;
+        if (!qt_sendShortcutOverrideEvent(handle, keyTime, key, modifiers, QString(), false)) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers);
+            press.setTimestamp(keyTime);
+            QCoreApplication::sendEvent(handle, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        release.setTimestamp(keyTime + 50);
+        QCoreApplication::sendEvent(handle, &release);
+    }
+
+    ulong keyTime = 0;
 };
 
 struct ScreenRow {
@@ -51,10 +71,10 @@ struct ScreenRow {
 
 void PrintTo(const ScreenRow& row, std::ostream* out) { *out << row.name; }
 
-class BigScreenScreenTest : public TwoScreensTest,
-                            public ::testing::WithParamInterface<ScreenRow> {};
+class BigScreenOpeningTest : public TwoScreensTest,
+                             public ::testing::WithParamInterface<ScreenRow> {};
 
-TEST_P(BigScreenScreenTest, OpensMaximisedOnItsScreen) {
+TEST_P(BigScreenOpeningTest, OpensMaximisedOnItsScreen) {
     showMainWindowOn(GetParam().mainWindowScreen);
     window->chooseBigScreenScreen(GetParam().chosenNumber);
     BigScreenWindow* big = openBigScreen();
@@ -62,7 +82,7 @@ TEST_P(BigScreenScreenTest, OpensMaximisedOnItsScreen) {
     EXPECT_EQ(big->geometry(), screenArea(GetParam().bigScreenScreen));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BigScreenScreenTest,
+INSTANTIATE_TEST_SUITE_P(Rows, BigScreenOpeningTest,
                          ::testing::Values(ScreenRow{"BesideTheMainWindow", 0, std::nullopt, 1},
                                            ScreenRow{"BackToTheFirst", 1, std::nullopt, 0},
                                            ScreenRow{"WithTheMainWindowWhenChosen", 0, 1, 0},
@@ -76,11 +96,11 @@ TEST_F(TwoScreensTest, ShiftF11MovesItToTheNextScreenWhereTheKeysStillWork) {
     big->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(big));
     for (const int screen : {0, 1}) {
-        QTest::keyClick(big->windowHandle(), Qt::Key_F11, Qt::ShiftModifier);
+        click(big, Qt::Key_F11, Qt::ShiftModifier);
         EXPECT_EQ(big->geometry(), screenArea(screen));
         EXPECT_EQ(window->bigScreen(), big);
     }
-    QTest::keyClick(big->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    click(big, Qt::Key_S, Qt::ControlModifier);
     settle();
     EXPECT_EQ(fakeAppender.appends.size(), 1u);
 }
