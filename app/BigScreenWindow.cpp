@@ -37,6 +37,8 @@ void moveToTwips(QWidget* control, double left, double top) {
 
 int halfDifference(double twips) { return static_cast<int>(std::nearbyint(twips)) / 2; }
 
+// A tool window: no taskbar button, and a window type (utility) that tiling window managers
+// float rather than tile, so that it covers the screen it is maximised on.
 BigScreenWindow::BigScreenWindow(Source source, FrameWakeup& frames, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_source(std::move(source)) {
     const FormLayout layout = readFormLayout(QStringLiteral(":/layouts/max.json"));

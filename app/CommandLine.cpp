@@ -60,19 +60,31 @@ QString recordFileProblem(const QString& path) {
     return {};
 }
 
+// A screen's number as people count screens: a whole number from 1 on.
+std::optional<int> screenNumber(const QString& text) {
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (!isNumber || number < 1) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 CommandLine::CommandLine(const QStringList& arguments)
     : m_recordFile(QStringLiteral("record-file"),
                    QStringLiteral("把记录保存到指定的文件，而不是默认的记录文件。"),
-                   QStringLiteral("PATH")) {
+                   QStringLiteral("PATH")),
+      m_bigScreenScreen(QStringLiteral("big-screen-screen"),
+                        QStringLiteral("在第N个屏幕上打开大屏（从1数起），例如投影仪所在的屏幕；"
+                                       "默认是主窗口所在屏幕之后的那个屏幕。"),
+                        QStringLiteral("N")) {
     // Qt's own options are single words after one dash, as in "-platform xcb".
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("显示这份说明。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("显示版本。"));
-    m_parser.addOptions({help, version, m_recordFile});
+    m_parser.addOptions({help, version, m_recordFile, m_bigScreenScreen});
     addQtOptions(m_parser);
 
     if (!m_parser.parse(arguments)) {
@@ -87,6 +99,9 @@ CommandLine::CommandLine(const QStringList& arguments)
             quoted << QStringLiteral("“%1”").arg(argument);
         }
         m_problem = QStringLiteral("多余的参数：%1").arg(quoted.join(u' '));
+    } else if (m_parser.isSet(m_bigScreenScreen) && !bigScreenScreen()) {
+        m_problem = QStringLiteral("“--big-screen-screen”的值“%1”不是屏幕的编号，应为从1数起的整数")
+                        .arg(m_parser.value(m_bigScreenScreen));
     } else if (!recordFile().isEmpty()) {
         // Refused now rather than at the first save, with the laps of a whole run at stake.
         m_problem = recordFileProblem(recordFile());
@@ -107,6 +122,11 @@ QString CommandLine::parseProblem(const QStringList& arguments) const {
 
 QString CommandLine::recordFile() const { return m_parser.value(m_recordFile); }
 
+std::optional<int> CommandLine::bigScreenScreen() const {
+    if (!m_parser.isSet(m_bigScreenScreen)) return std::nullopt;
+    return screenNumber(m_parser.value(m_bigScreenScreen));
+}
+
 QString CommandLine::helpText(const QString& recordFilePath) {
     m_parser.setApplicationDescription(
         QStringLiteral("%1：精确到毫秒的秒表，一次记录10组计次。\n"
@@ -118,6 +138,7 @@ QString CommandLine::helpText(const QString& recordFilePath) {
                        "  Delete           重置清零\n"
                        "  Ctrl+S           保存数据\n"
                        "  F11              打开大屏（已打开时回到最前）\n"
+                       "  Shift+F11        把打开的大屏移到下一个屏幕（如投影仪）\n"
                        "  Esc              关闭大屏\n"
                        "  Ctrl+L           计次详情：全部计次、单圈与备注（或右键点击记录）\n"
                        "  Ctrl+C           复制记录（在计次详情中复制计次）\n"

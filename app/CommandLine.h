@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The program's command line: what it asks for, and the texts that answer it.
 class CommandLine {
@@ -17,6 +18,8 @@ public:
     Request request() const { return m_request; }
     // The file that --record-file chose; empty when the default rule applies.
     QString recordFile() const;
+    // The screen that --big-screen-screen chose, numbered from 1; none when not given.
+    std::optional<int> bigScreenScreen() const;
 
     // What the program is, its shortcuts, its options and where the records go; needs the
     // application object.
@@ -34,6 +37,7 @@ private:
 
     QCommandLineParser m_parser;
     QCommandLineOption m_recordFile;
+    QCommandLineOption m_bigScreenScreen;
     Request m_request = Request::Run;
     QString m_problem;
 };

@@ -13,6 +13,7 @@
 #include "app/LapsWindow.h"
 #include "app/ProgramTitle.h"
 #include "app/RecordsNote.h"
+#include "app/ScreenChoice.h"
 #include "app/WebLinks.h"
 #include "app/stopwatch/LapSheet.h"
 #include "controls/button/KvoButton.h"
@@ -21,6 +22,7 @@
 #include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
 #include "platform/CoveredWindow.h"
+#include "platform/FloatingWindow.h"
 #include "platform/KeyState.h"
 #include "platform/MaximizedWindow.h"
 #include "platform/MessageBoxes.h"
@@ -64,6 +66,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     setWindowFlag(Qt::FramelessWindowHint, layout.borderless);
+    // A tiling window manager would stretch the window over its tile, away from its layout.
+    askToFloat(this);
     resize(twipsToPixels(layout.width), twipsToPixels(layout.height));
     if (layout.centreOnScreen && screen()) {
         move(centredPosition(size(), screen()->availableGeometry()));
@@ -86,7 +90,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connectButtons();
     m_saveButton->setToolTip(QStringLiteral("记录保存在：%1\n快捷键：Ctrl+S")
                                  .arg(QDir::toNativeSeparators(m_saveAndClose.recordPath())));
-    m_bigScreenButton->setToolTip(QStringLiteral("快捷键：F11 打开大屏，Esc 关闭大屏"));
+    m_bigScreenButton->setToolTip(
+        QStringLiteral("快捷键：F11 打开大屏，Shift+F11 移到下一个屏幕，Esc 关闭大屏"));
     m_lapButton->setToolTip(
         QStringLiteral("快捷键：空格\n计次详情（全部计次、单圈与备注）：Ctrl+L，或右键点击记录"));
     offerLapsOnTheSlots();
@@ -228,6 +233,9 @@ void MainWindow::runCommand(Command command) {
             return;
         case Command::ShowBigScreen:
             showBigScreen();
+            return;
+        case Command::MoveBigScreen:
+            moveBigScreen();
             return;
         case Command::CloseBigScreen:
             closeBigScreen();
@@ -393,7 +401,23 @@ void MainWindow::showBigScreen() {
         m_frames);
     m_bigScreen->setAttribute(Qt::WA_DeleteOnClose);
     connectCommandKeys(m_bigScreen);
-    showMaximizedWindow(m_bigScreen);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int chosen =
+        bigScreenScreen(static_cast<int>(screens.size()),
+                        static_cast<int>(screens.indexOf(screen())), m_bigScreenScreen);
+    showMaximizedWindow(m_bigScreen, screens.value(chosen, screen()));
+}
+
+void MainWindow::moveBigScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!m_bigScreen || !m_bigScreen->isVisible() || screens.size() < 2) return;
+    const int next = nextScreen(static_cast<int>(screens.indexOf(m_bigScreen->screen())),
+                                static_cast<int>(screens.size()));
+    showMaximizedWindow(m_bigScreen, screens.at(next));
+}
+
+void MainWindow::chooseBigScreenScreen(std::optional<int> screenNumber) {
+    m_bigScreenScreen = screenNumber;
 }
 
 void MainWindow::RecordLap() {

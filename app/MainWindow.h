@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/SaveAndClose.h"
 #include "app/SlotLabels.h"
@@ -61,9 +62,15 @@ public:
     void RecordLap();
     void ClearRecords();
     void SaveRecords();
-    // Shows the big-screen window: the open one again, or a new one.
+    // Shows the big-screen window: the open one again, or a new one, maximised on its
+    // screen (see bigScreenScreen).
     void showBigScreen();
+    // Moves the open big screen to the next screen, maximised there.
+    void moveBigScreen();
     void closeBigScreen();
+    // The screen that the big screen opens on, numbered from 1 as people count screens;
+    // none for the default choice.
+    void chooseBigScreenScreen(std::optional<int> screenNumber);
     // Shows the laps window: the open one again, or a new one; above the big screen when
     // that is kept on top.
     void showLapsWindow();
@@ -129,6 +136,7 @@ private:
     KeyState* m_keyState;
     Shortcuts m_shortcuts;
     QPointer<BigScreenWindow> m_bigScreen;
+    std::optional<int> m_bigScreenScreen;
     QPointer<LapsWindow> m_lapsWindow;
     bool m_tickFailureShown = false;
     bool m_polling = false;

@@ -136,6 +136,7 @@ int main(int argc, char* argv[]) {
     MainWindow window(
         {counter, localClock, appender, messageBoxes, browser, recordFile, endProcessNow, frames});
     if (journal) window.keepJournal(*journal);
+    window.chooseBigScreenScreen(commandLine.bigScreenScreen());
 
     // When the display goes away, Qt ends the process through exit() from inside its
     // event loop; the records are saved then too, without a window.

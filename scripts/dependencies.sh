@@ -9,6 +9,8 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils o
     wmctrl imagemagick python3 desktop-file-utils appstream dpkg-dev file binutils clang-format
     # The laps' copy is read back from the clipboard as a user's paste would.
     xclip
+    # A tiling window manager, for the windows' hints to float.
+    i3-wm
     # The scaling tests set a display's Xft.dpi with xrdb; a desktop theme is qt6ct's.
     x11-xserver-utils qt6ct
     # The accessibility test reads the program as a screen reader does: the AT-SPI bus,

@@ -14,6 +14,7 @@ enum class Command {
     Reset,
     Save,
     ShowBigScreen,
+    MoveBigScreen,
     CloseBigScreen,
     ShowLaps,
     CopySlots,
@@ -50,7 +51,9 @@ struct CommandKey {
 };
 
 // Every key of the program and its command. The polled keys act in this order when
-// several were pressed since the last poll.
+// several were pressed since the last poll. F11 and Shift+F11 are one key to the key
+// state, which watches keys without their modifiers: a press of it goes to whichever of
+// the two shortcuts Qt activates, so the two rows share their reach and scope.
 inline constexpr std::array CommandKeys = {
     CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch},
     CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere},
@@ -58,6 +61,8 @@ inline constexpr std::array CommandKeys = {
     CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled, KeyScope::Stopwatch},
     CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch},
     CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::SHIFT | Qt::Key_F11, Command::MoveBigScreen, KeyReach::Shortcut,
+               KeyScope::Stopwatch},
     CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
     CommandKey{Qt::CTRL | Qt::Key_L, Command::ShowLaps, KeyReach::Shortcut, KeyScope::Stopwatch},
     CommandKey{Qt::CTRL | Qt::Key_C, Command::CopySlots, KeyReach::Shortcut, KeyScope::Stopwatch},

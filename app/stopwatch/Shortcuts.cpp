@@ -5,7 +5,7 @@
 
 namespace {
 
-// The row of the table that holds the key; the table's size for a key not in it.
+// The first row of the table that holds the key; the table's size for a key not in it.
 std::size_t rowOf(Qt::Key key) {
     const std::array keys = allKeys();
     return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "tests/support/Printers.h"
@@ -13,6 +14,7 @@ struct Arguments {
     QStringList arguments;
     CommandLine::Request request;
     QString recordFile;
+    std::optional<int> bigScreenScreen{};
 };
 
 void PrintTo(const Arguments& row, std::ostream* out) { *out << row.name; }
@@ -23,6 +25,7 @@ TEST_P(CommandLineRequestTest, TellsWhatTheArgumentsAskFor) {
     CommandLine commandLine(QStringList{"torvane-stopwatch"} + GetParam().arguments);
     EXPECT_EQ(commandLine.request(), GetParam().request);
     EXPECT_EQ(commandLine.recordFile(), GetParam().recordFile);
+    EXPECT_EQ(commandLine.bigScreenScreen(), GetParam().bigScreenScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
             "RecordFile", {"--record-file", "/tmp/a.txt"}, CommandLine::Request::Run, "/tmp/a.txt"},
         Arguments{
             "RecordFileWithEquals", {"--record-file=b.txt"}, CommandLine::Request::Run, "b.txt"},
+        Arguments{
+            "BigScreenScreen", {"--big-screen-screen", "2"}, CommandLine::Request::Run, {}, 2},
+        Arguments{"BigScreenScreenWithEquals",
+                  {"--big-screen-screen=1", "--record-file", "c.txt"},
+                  CommandLine::Request::Run,
+                  "c.txt",
+                  1},
         Arguments{"QtsOwnOptionsAreLeftToQt",
                   {"-platform", "xcb", "-reverse", "--display", ":1"},
                   CommandLine::Request::Run,
@@ -42,15 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"Version", {"--version"}, CommandLine::Request::Version, {}},
         Arguments{"UnknownOption", {"--bogus"}, CommandLine::Request::Error, {}},
         Arguments{"RecordFileWithoutAPath", {"--record-file"}, CommandLine::Request::Error, {}},
-        Arguments{"StrayArgument", {"laps.txt"}, CommandLine::Request::Error, {}}),
+        Arguments{"StrayArgument", {"laps.txt"}, CommandLine::Request::Error, {}},
+        Arguments{
+            "BigScreenScreenNought", {"--big-screen-screen", "0"}, CommandLine::Request::Error, {}},
+        Arguments{"BigScreenScreenWithoutANumber",
+                  {"--big-screen-screen"},
+                  CommandLine::Request::Error,
+                  {}}),
     [](const ::testing::TestParamInfo<Arguments>& row) { return row.param.name; });
 
 TEST(CommandLineTest, HelpTellsTheShortcutsTheOptionsAndWhereTheRecordsGo) {
     CommandLine commandLine({"torvane-stopwatch", "--help"});
     const QString path = QStringLiteral("/home/u/文档/保存的记录.txt");
     const QString help = commandLine.helpText(path);
-    for (const char* expected :
-         {"F5", "F6", "Space", "Delete", "Ctrl+S", "F11", "Esc", "--record-file", "--version"}) {
+    for (const char* expected : {"F5", "F6", "Space", "Delete", "Ctrl+S", "F11", "Shift+F11", "Esc",
+                                 "--record-file", "--big-screen-screen", "--version"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
     }
     // As the system writes paths: with backslashes on Windows.
@@ -75,6 +91,12 @@ TEST(CommandLineTest, TheErrorNamesTheProblem) {
         {{"x.txt"}, "多余的参数：“x.txt”"},
         {{""}, "多余的参数：“”"},
         {{"--record-file"}, "“--record-file”后面缺少值"},
+        {{"--big-screen-screen", "0"},
+         "“--big-screen-screen”的值“0”不是屏幕的编号，应为从1数起的整数"},
+        {{"--big-screen-screen", "-1"},
+         "“--big-screen-screen”的值“-1”不是屏幕的编号，应为从1数起的整数"},
+        {{"--big-screen-screen", "第二"},
+         "“--big-screen-screen”的值“第二”不是屏幕的编号，应为从1数起的整数"},
         {{"--record-file", folder},
          QStringLiteral("“%1”是一个文件夹，不能作为记录文件")
              .arg(QDir::toNativeSeparators(folder))},

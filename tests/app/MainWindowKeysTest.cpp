@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortcutRow{"CtrlS_bigScreen", Qt::CTRL | Qt::Key_S, true, true, true},
                       ShortcutRow{"F11_main", QKeyCombination(Qt::Key_F11), false, false, true},
                       ShortcutRow{"F11_bigScreen", QKeyCombination(Qt::Key_F11), true, false, true},
+                      // Shift+F11 moves an open big screen and opens none.
+                      ShortcutRow{"ShiftF11_main", Qt::SHIFT | Qt::Key_F11, false, false, false},
+                      ShortcutRow{"ShiftF11_bigScreen", Qt::SHIFT | Qt::Key_F11, true, false, true},
                       ShortcutRow{"Esc_main", QKeyCombination(Qt::Key_Escape), false, false, false},
                       ShortcutRow{"Esc_bigScreen", QKeyCombination(Qt::Key_Escape), true, false,
                                   false}),

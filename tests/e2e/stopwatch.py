@@ -133,7 +133,11 @@ class Stopwatch:
         """Whether the program showed a message box before its window; one shown is
         answered. What it said, the program writes to its output too."""
         first = self.wait_for_window(MAIN_TITLE)
-        if "_NET_WM_WINDOW_TYPE_DIALOG" not in run("xprop", "-id", first, "_NET_WM_WINDOW_TYPE"):
+        # The type that a window manager goes by is the first of the window's list: the
+        # main window names the dialog type too, after the normal one, for tiling window
+        # managers to float it.
+        types = run("xprop", "-id", first, "_NET_WM_WINDOW_TYPE").split("=", 1)[-1]
+        if types.split(",")[0].strip() != "_NET_WM_WINDOW_TYPE_DIALOG":
             return False
         self.keys("Return", window=first)
         wait_until(lambda: not self.window_exists(first), what="the message box to go")

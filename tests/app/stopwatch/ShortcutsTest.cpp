@@ -59,6 +59,9 @@ struct Commands {
             case Command::ShowBigScreen:
                 log += "show ";
                 return;
+            case Command::MoveBigScreen:
+                log += "move ";
+                return;
             case Command::CloseBigScreen:
                 log += "close ";
                 return;
