@@ -29,9 +29,10 @@ void WindowDrag::finish(QObject* watched) {
 }
 
 // The window system's move keeps the window's offset to the pointer as the last pointer
-// event in the window found it. So the move is handed over only at a move that finds the
-// pointer on the grabbed point again, once the window has caught up with it; until then
-// the window follows the mouse here, and keeps following where the move is refused.
+// event in the window found it, taken against where the window was last put. That holds
+// once the window has caught up with the pointer, so the move is handed over at a move
+// that finds the pointer on the grabbed point. A window system that does not let the
+// window move itself moves it only by its own move, which is handed over at once.
 bool WindowDrag::handOver() {
     QWindow* handle = m_window->windowHandle();
     if (!m_systemMoveOffered || !handle) return false;
@@ -48,11 +49,19 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
             if (m_stage == Stage::Armed) {
                 if (travelled.manhattanLength() < QApplication::startDragDistance()) break;
                 m_stage = Stage::Following;
-            } else if (move->position() == m_grip && handOver()) {
-                finish(watched);
-                break;
+            } else {
+                // Where the window stands as it was put, the pointer's offset from the
+                // grabbed point is its travel since then.
+                const QPointF offset = move->position() - m_grip;
+                const bool caughtUp = offset.isNull();
+                const bool whereItWasPut = offset == move->globalPosition() - m_placedAt;
+                if ((caughtUp || !whereItWasPut) && handOver()) {
+                    finish(watched);
+                    break;
+                }
             }
             m_window->move(m_windowStart + travelled.toPoint());
+            m_placedAt = move->globalPosition();
             break;
         }
         case QEvent::MouseButtonRelease:

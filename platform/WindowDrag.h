@@ -10,10 +10,12 @@ class QWidget;
 //
 // A top-level window: once the mouse has moved past the drag distance, the window follows
 // the mouse moves that the pressed widget gets, keeping the point that was pressed under
-// the pointer; the window system's own move takes over where it offers one, at a move
-// that finds the pointer on that point. Waiting for the first real move keeps
-// double-clicks on the widget intact: a window manager that moves the window holds the
-// pointer until the release and would swallow the second click.
+// the pointer, and the window system's own move takes over where it offers one: at the
+// next move that finds the pointer on that point, or that finds the window not where it
+// was put, since tiling window managers and Wayland compositors carry out no move but
+// their own. Waiting for the first real move keeps double-clicks on the widget intact: a
+// window manager that moves the window holds the pointer until the release and would
+// swallow the second click.
 //
 // A child window inside its container follows the mouse's travel from the first move,
 // as the window system moves a child window by its caption, and may leave the
@@ -43,6 +45,8 @@ private:
     // The pressed point in the pressed widget, which moves along with the window.
     QPointF m_grip;
     QPoint m_windowStart;
+    // Where the pointer was when the window was last put under it.
+    QPointF m_placedAt;
     Stage m_stage;
     bool m_systemMoveOffered = true;
 };
