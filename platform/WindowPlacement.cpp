@@ -26,7 +26,10 @@ void setMaximized(QWidget* window, bool maximized, const QRect& bounds) {
         return;
     }
     constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    QWindow* handle = window->windowHandle();
     if (!maximized) {
+        // A compositor that granted the maximised state leaves the watch below waiting.
+        if (handle) QObject::disconnect(handle, &QWindow::windowStateChanged, window, nullptr);
         window->setWindowState(window->windowState() & ~Enlarged);
         return;
     }
@@ -34,7 +37,6 @@ void setMaximized(QWidget* window, bool maximized, const QRect& bounds) {
     // A compositor without a maximised state (sway) answers with the window's state as it
     // was; the window then takes the screen as a full screen, the one state that puts it
     // there.
-    QWindow* handle = window->windowHandle();
     if (!handle) return;
     QObject::connect(
         handle, &QWindow::windowStateChanged, window,
