@@ -33,9 +33,10 @@ const QString DesktopFileName = QStringLiteral("com.marrowick.TorvaneStopwatch")
 
 void setQtDefaults(ProgramEnvironment& environment) {
     // The program places its own windows and sets their stacking, which Wayland leaves
-    // to the compositor; on a Wayland session it runs through XWayland instead.
+    // to the compositor; on a Wayland session it runs through XWayland instead, and
+    // natively where no X server answers, where Qt tries the next platform in the list.
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-        environment.setDefault("QT_QPA_PLATFORM", "xcb");
+        environment.setDefault("QT_QPA_PLATFORM", "xcb;wayland");
     }
     // The clock wakes the program once per display frame; Qt's own event loop serves a
     // wake-up with less work than the GLib loop it uses by default, and the program

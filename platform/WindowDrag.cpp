@@ -16,48 +16,81 @@ void WindowDrag::startInContainer(QWidget* child, QWidget* pressed, const QPoint
 WindowDrag::WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPosition, Stage stage)
     : QObject(pressed),
       m_window(moved),
+      m_pressed(pressed),
+      m_handle(moved->isWindow() ? moved->windowHandle() : nullptr),
       m_pressPosition(pressPosition),
       m_grip(pressed->mapFromGlobal(pressPosition)),
       m_windowStart(moved->pos()),
       m_stage(stage) {
     pressed->installEventFilter(this);
+    if (m_handle) m_handle->installEventFilter(this);
 }
 
-void WindowDrag::finish(QObject* watched) {
-    watched->removeEventFilter(this);
+void WindowDrag::finish() {
+    m_pressed->removeEventFilter(this);
+    if (m_handle) m_handle->removeEventFilter(this);
     deleteLater();
 }
 
 // The window system's move keeps the window's offset to the pointer as the last pointer
-// event in the window found it. So the move is handed over only at a move that finds the
-// pointer on the grabbed point again, once the window has caught up with it; until then
-// the window follows the mouse here, and keeps following where the move is refused.
+// event in the window found it, taken against where the window was last put. That holds
+// once the window has caught up with the pointer: the move is handed over at a move that
+// finds the pointer on the grabbed point. A window system that does not let the window
+// move itself moves it only by its own move, which is handed over as soon as that shows.
 bool WindowDrag::handOver() {
-    QWindow* handle = m_window->windowHandle();
-    if (!m_systemMoveOffered || !handle) return false;
-    m_systemMoveOffered = handle->startSystemMove();
+    if (!m_systemMoveOffered || !m_handle) return false;
+    m_systemMoveOffered = m_handle->startSystemMove();
     return m_systemMoveOffered;
+}
+
+// Whether the window has not gone where it was put. Once the window system has said that
+// it went there, the pointer's offset from the grabbed point is the pointer's travel since
+// then. Before that, a move may find the window where it stood before; a window system
+// that lets the mouse move on twice without a word has not moved it.
+bool WindowDrag::leftBehind(const QMouseEvent& move) const {
+    constexpr int UnansweredMoves = 2;
+    if (!m_answered) return m_unansweredMoves >= UnansweredMoves;
+    return move.position() - m_grip != move.globalPosition() - m_placedAt;
+}
+
+void WindowDrag::follow(const QPointF& pointer) {
+    const QPoint target = m_windowStart + (pointer - m_pressPosition).toPoint();
+    m_placedAt = pointer;
+    if (target == m_window->pos()) return;
+    m_window->move(target);
+    m_askedAt = m_window->geometry().topLeft();
+    m_answered = false;
 }
 
 bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::Move:
+            if (watched == m_handle && static_cast<QMoveEvent*>(event)->pos() == m_askedAt) {
+                m_answered = true;
+                m_unansweredMoves = 0;
+            }
+            break;
         case QEvent::MouseMove: {
+            if (watched != m_pressed) break;
             // Screen positions, since the pressed widget moves along with the window.
             const auto* move = static_cast<QMouseEvent*>(event);
-            const QPointF travelled = move->globalPosition() - m_pressPosition;
             if (m_stage == Stage::Armed) {
+                const QPointF travelled = move->globalPosition() - m_pressPosition;
                 if (travelled.manhattanLength() < QApplication::startDragDistance()) break;
                 m_stage = Stage::Following;
-            } else if (move->position() == m_grip && handOver()) {
-                finish(watched);
-                break;
+            } else {
+                if (!m_answered) ++m_unansweredMoves;
+                if ((move->position() == m_grip || leftBehind(*move)) && handOver()) {
+                    finish();
+                    break;
+                }
             }
-            m_window->move(m_windowStart + travelled.toPoint());
+            follow(move->globalPosition());
             break;
         }
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            finish(watched);
+            if (watched == m_pressed) finish();
             break;
         default:
             break;

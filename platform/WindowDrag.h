@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
+#include <QWindow>
 
+class QMouseEvent;
 class QWidget;
 
 // Moves a window with the mouse, from a press on one of its widgets until the button
@@ -10,10 +13,12 @@ class QWidget;
 //
 // A top-level window: once the mouse has moved past the drag distance, the window follows
 // the mouse moves that the pressed widget gets, keeping the point that was pressed under
-// the pointer; the window system's own move takes over where it offers one, at a move
-// that finds the pointer on that point. Waiting for the first real move keeps
-// double-clicks on the widget intact: a window manager that moves the window holds the
-// pointer until the release and would swallow the second click.
+// the pointer, and the window system's own move takes over where it offers one: at a move
+// that finds the pointer on that point, or that finds the window not where it was put,
+// since tiling window managers and Wayland compositors carry out no move but their own.
+// Waiting for the first real move keeps double-clicks on the widget intact: a window
+// manager that moves the window holds the pointer until the release and would swallow
+// the second click.
 //
 // A child window inside its container follows the mouse's travel from the first move,
 // as the window system moves a child window by its caption, and may leave the
@@ -35,14 +40,27 @@ private:
     enum class Stage { Armed, Following };
 
     WindowDrag(QWidget* moved, QWidget* pressed, const QPointF& pressPosition, Stage stage);
-    void finish(QObject* watched);
+    void finish();
     bool handOver();
+    bool leftBehind(const QMouseEvent& move) const;
+    void follow(const QPointF& pointer);
 
     QWidget* m_window;
+    QWidget* m_pressed;
+    // The window's native window, which hears where the window system put the window.
+    QPointer<QWindow> m_handle;
     QPointF m_pressPosition;
     // The pressed point in the pressed widget, which moves along with the window.
     QPointF m_grip;
     QPoint m_windowStart;
+    // Where the pointer was when the window was last put under it, and where the window
+    // was asked to go then.
+    QPointF m_placedAt;
+    QPoint m_askedAt;
+    // Whether the window system has said that the window went there, and how many moves
+    // of the mouse it has let pass without saying so.
+    bool m_answered = false;
+    int m_unansweredMoves = 0;
     Stage m_stage;
     bool m_systemMoveOffered = true;
 };

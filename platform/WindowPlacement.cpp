@@ -4,9 +4,49 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "WindowFrameStyles.h"
+
+bool programPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void resizeFromCorner(QWidget* window, const QSize& minimum) {
+    window->setMinimumSize(minimum);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    }
+}
+
+void setMaximized(QWidget* window, bool maximized, const QRect& bounds) {
+    if (programPlacesWindows()) {
+        placeWindowOnTop(window, bounds);
+        return;
+    }
+    constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    QWindow* handle = window->windowHandle();
+    if (!maximized) {
+        // A compositor that granted the maximised state leaves the watch below waiting.
+        if (handle) QObject::disconnect(handle, &QWindow::windowStateChanged, window, nullptr);
+        window->setWindowState(window->windowState() & ~Enlarged);
+        return;
+    }
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    // A compositor without a maximised state (sway) answers with the window's state as it
+    // was; the window then takes the screen as a full screen, the one state that puts it
+    // there.
+    if (!handle) return;
+    QObject::connect(
+        handle, &QWindow::windowStateChanged, window,
+        [window](Qt::WindowState state) {
+            if (state == Qt::WindowNoState) {
+                window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+            }
+        },
+        Qt::SingleShotConnection);
+}
 
 QRect windowRect(const QWidget* window) { return window->frameGeometry(); }
 

@@ -6,6 +6,22 @@
 
 class QWidget;
 
+// Whether the window system puts top-level windows where the program places them. A
+// Wayland compositor places every window itself: a window there can only ask it to move,
+// resize or maximise the window, and a window of its own (a rubber band) lands wherever
+// the compositor puts it.
+bool programPlacesWindows();
+
+// Hands a resize of the window by its bottom-right corner, while the mouse button is
+// held, to the window system, which keeps it no smaller than the given size. Where the
+// window system refuses, the window keeps its size.
+void resizeFromCorner(QWidget* window, const QSize& minimum);
+
+// Maximises the window to the given bounds, or restores it to them: placed there and
+// brought to the top where the program places windows, else by the window system's own
+// maximised state.
+void setMaximized(QWidget* window, bool maximized, const QRect& bounds);
+
 // Where a top-level window lies on the screen, frame included, in screen pixels.
 QRect windowRect(const QWidget* window);
 

@@ -1,9 +1,10 @@
 # Installs the Debian packages that are missing from a list; sourced by ./run and ./test.
 
-# What the program needs to build and run: Qt, the CJK fonts it names, and Qt's own
-# translations, so that its dialogs speak Chinese.
+# What the program needs to build and run: Qt, the CJK fonts it names, Qt's own
+# translations, so that its dialogs speak Chinese, and Qt's Wayland platform, on which it
+# runs where a Wayland session has no X server.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-xkb-dev
-    fonts-noto-cjk qt6-translations-l10n)
+    fonts-noto-cjk qt6-translations-l10n qt6-wayland)
 # What the tests and benchmarks need besides.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils openbox xdotool
     wmctrl imagemagick python3 desktop-file-utils appstream dpkg-dev file binutils clang-format
@@ -15,7 +16,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils o
     x11-xserver-utils qt6ct
     # The accessibility test reads the program as a screen reader does: the AT-SPI bus,
     # its Python client, and a private session bus to run them on.
-    at-spi2-core python3-pyatspi dbus)
+    at-spi2-core python3-pyatspi dbus
+    # A Wayland session: the sway compositor headless, with XWayland, keys from wtype and
+    # a virtual pointer of the tests' own, built against the Wayland client library.
+    sway xwayland wtype libwayland-dev)
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 ensure_packages() {

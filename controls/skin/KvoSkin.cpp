@@ -98,6 +98,9 @@ KvoSkin::KvoSkin(QWidget* host)
     connect(SysButton(RollButton), &Label::clicked, this, &KvoSkin::RollToggle);
     connect(SysButton(MinimizeButton), &Label::clicked, this, &KvoSkin::minimizeClicked);
     connect(m_fitTimer, &PreciseTimer::timeout, this, &KvoSkin::FitToParent);
+    // Where the window system sizes the window (its own resize and maximise), the skin
+    // follows the sizes it gives.
+    if (host && !programPlacesWindows()) host->installEventFilter(this);
 }
 
 KvoSkin::~KvoSkin() = default;
@@ -243,6 +246,14 @@ void KvoSkin::resizeEvent(QResizeEvent* event) {
     RepaintFrame();
 }
 
+bool KvoSkin::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == host() && event->type() == QEvent::Resize && !rolling()) {
+        FitToParent();
+        RepaintFrame();
+    }
+    return TitledFrame::eventFilter(watched, event);
+}
+
 void KvoSkin::FitToParent() {
     QWidget* window = host();
     if (!window) return;
@@ -269,7 +280,13 @@ bool KvoSkin::inCountingCornerZone(const QPointF& position) const {
 
 void KvoSkin::surfacePressed(const QMouseEvent& event) {
     if (inCountingCornerZone(event.position())) {
-        m_focusRect.draw(m_behaviour.beginSizing(windowRect(host())));
+        // The rubber band is a window of its own, which only a window system that lets
+        // the program place windows shows where it belongs.
+        if (programPlacesWindows()) {
+            m_focusRect.draw(m_behaviour.beginSizing(windowRect(host())));
+        } else {
+            resizeFromCorner(host(), SmallestSizedWindow);
+        }
     }
     raise(&KvoSkin::MouseDown, mouseArguments(event));
 }
@@ -362,7 +379,7 @@ void KvoSkin::MaximizeToggle() {
             return;
         case SkinWindowBehaviour::Toggle::Maximize:
         case SkinWindowBehaviour::Toggle::Restore:
-            placeWindowOnTop(window, step.bounds);
+            setMaximized(window, step.toggle == SkinWindowBehaviour::Toggle::Maximize, step.bounds);
             break;
     }
     FitToParent();

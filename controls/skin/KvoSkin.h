@@ -101,6 +101,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void redraw() override;
     void surfacePressed(const QMouseEvent& event) override;
     void surfaceMoved(const QMouseEvent& event) override;

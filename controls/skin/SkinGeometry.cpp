@@ -11,10 +11,8 @@ bool inCornerZone(double x, double y, double width, double height) {
 }
 
 QRect sizingRect(const QRect& window, double x, double y) {
-    constexpr int MinimumWidth = 200;
-    constexpr int MinimumHeight = 180;
-    return {window.topLeft(), QSize(std::max(twipsToPixels(x), MinimumWidth),
-                                    std::max(twipsToPixels(y), MinimumHeight))};
+    return {window.topLeft(), QSize(std::max(twipsToPixels(x), SmallestSizedWindow.width()),
+                                    std::max(twipsToPixels(y), SmallestSizedWindow.height()))};
 }
 
 QRect maximizedBounds(QSize screen, int taskbarHeight) {

@@ -11,8 +11,11 @@
 // corner from which the window is resized.
 bool inCornerZone(double x, double y, double width, double height);
 
+// The smallest window a corner resize leaves, in pixels.
+inline constexpr QSize SmallestSizedWindow(200, 180);
+
 // The rectangle a corner resize gives a window: its top-left corner kept, its
-// bottom-right corner at the mouse, at least 200 x 180 pixels.
+// bottom-right corner at the mouse, at least the smallest size.
 QRect sizingRect(const QRect& window, double x, double y);
 
 // The bounds of a window maximised by the skin: the whole screen above a taskbar of the

@@ -150,13 +150,13 @@ class DebianPackageTest(unittest.TestCase):
         run("dpkg-deb", "--extract", str(self.package), str(unpacked))
         self.assertFalse(has_symbol_table(unpacked / "usr" / PROGRAM))
 
-    def test_depends_on_qt_widgets_the_cjk_fonts_and_qt_translations(self):
+    def test_depends_on_qt_widgets_and_its_wayland_platform_the_cjk_fonts_and_translations(self):
         names = {
             re.split(r"[\s(]", alternative.strip())[0]
             for dependency in self.field("Depends").split(",")
             for alternative in dependency.split("|")
         }
-        self.assertTrue({"fonts-noto-cjk", "qt6-translations-l10n"} <= names, names)
+        self.assertTrue({"fonts-noto-cjk", "qt6-translations-l10n", "qt6-wayland"} <= names, names)
         # The library package gained a "t64" suffix with Debian's 64-bit time_t change.
         self.assertTrue(
             any(re.fullmatch(r"libqt6widgets6(t64)?", name) for name in names), names

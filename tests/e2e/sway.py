@@ -1,0 +1,159 @@
+"""Drives the built stopwatch in the Wayland session that tests/support/with-sway made.
+
+The program joins the session as the session's user, from a copy of its own in a
+temporary directory. Its windows are read from the compositor's tree (swaymsg); keys go
+through wtype and the mouse through the tests' own virtual pointer, as a user's would.
+"""
+
+import json
+import os
+import pwd
+import shutil
+import subprocess
+import tempfile
+import time
+
+from stopwatch import MAIN_TITLE, RECORD_FILE, contents, wait_until
+
+# The session's only output.
+SCREEN = (1920, 1080)
+
+
+def swaymsg(*arguments):
+    return subprocess.run(["swaymsg", *arguments], check=True, capture_output=True,
+                          text=True).stdout
+
+
+def windows(node=None):
+    """Every window in the compositor's tree, floating ones included."""
+    node = node if node is not None else json.loads(swaymsg("-t", "get_tree"))
+    found = [node] if node.get("pid") else []
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        found += windows(child)
+    return found
+
+
+def as_session_user():
+    """The start of a command run as the session's user, whose X server answers only it."""
+    user = os.environ.get("WITH_SWAY_USER")
+    return ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] if user else []
+
+
+class Pointer:
+    """The virtual pointer: moves to points of the screen and presses the left button,
+    each step taken by the compositor before the next."""
+
+    def __init__(self, executable):
+        self.process = subprocess.Popen([executable, str(SCREEN[0]), str(SCREEN[1])],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+
+    def send(self, command, settle=0.05):
+        """One command; then time for the program to take what the compositor passed on,
+        unless the steps are to come quickly (a double-click)."""
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        assert answer == "ok", f"the virtual pointer answered {answer!r} to {command}"
+        time.sleep(settle)
+
+    def move(self, x, y):
+        self.send(f"move {x} {y}")
+
+    def down(self):
+        self.send("down")
+
+    def up(self):
+        self.send("up")
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.down()
+        self.up()
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=10)
+
+
+class SwayStopwatch:
+    """The program in the session, natively on Wayland or through XWayland as it chooses
+    itself unless environment says otherwise."""
+
+    def __init__(self, executable, environment=None):
+        self.directory = tempfile.mkdtemp(prefix="torvane-wayland-")
+        self.executable = os.path.join(self.directory, os.path.basename(executable))
+        shutil.copy2(executable, self.executable)
+        user = os.environ.get("WITH_SWAY_USER")
+        if user:
+            # The program writes its records beside itself, as the session's user.
+            entry = pwd.getpwnam(user)
+            os.chown(self.directory, entry.pw_uid, entry.pw_gid)
+        command = [*as_session_user(), self.executable]
+        process_environment = dict(os.environ, HOME=self.directory,
+                                   XDG_STATE_HOME=os.path.join(self.directory, "state"),
+                                   **(environment or {}))
+        with open(os.path.join(self.directory, "output.log"), "wb") as log:
+            self.process = subprocess.Popen(command, env=process_environment, stdout=log,
+                                            stderr=subprocess.STDOUT)
+        self.window = wait_until(self.find_window, what=lambda: (
+            f"the main window in the compositor's tree; the program's output: "
+            f"{self.output()!r}"))
+
+    def find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with status {self.process.poll()}; "
+                                 f"its output: {self.output()!r}")
+        return next((window for window in windows() if window["pid"] == self.process.pid
+                     and window["name"] == MAIN_TITLE and window["visible"]), None)
+
+    def refreshed(self):
+        self.window = wait_until(self.find_window, what="the main window")
+        return self.window
+
+    def rect(self):
+        """The main window's rectangle on the screen: x, y, width, height."""
+        rect = self.refreshed()["rect"]
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def wait_for_rect(self, wanted, what):
+        """The window's rectangle once it is as wanted."""
+        def found():
+            rect = self.rect()
+            return rect if wanted(rect) else None
+
+        return wait_until(found, what=lambda: f"{what}; the window is at {self.rect()}")
+
+    def native(self):
+        return self.refreshed()["shell"] == "xdg_shell"
+
+    def keys(self, *names):
+        """Presses and releases each key in turn, with the main window focused: through
+        the compositor for a native window, through the X server for one of XWayland's
+        (XWayland takes the keymap of wtype's keyboard of its own badly)."""
+        swaymsg(f"[pid={self.process.pid}] focus")
+        wait_until(lambda: self.refreshed()["focused"], what="the keyboard focus")
+        for name in names:
+            if self.native():
+                subprocess.run(["wtype", "-k", name], check=True)
+            else:
+                subprocess.run([*as_session_user(), "xdotool", "key", name], check=True)
+            # The keys are polled some 1 ms after one moves; a second press before that
+            # poll would go unseen.
+            time.sleep(0.05)
+
+    def wait_for_exit(self, timeout=10):
+        return self.process.wait(timeout=timeout)
+
+    def output(self):
+        with open(os.path.join(self.directory, "output.log"), "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def record_file(self):
+        return contents(os.path.join(self.directory, RECORD_FILE))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.directory, ignore_errors=True)
