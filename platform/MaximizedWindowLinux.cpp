@@ -14,10 +14,13 @@
 namespace {
 
 // A Wayland client cannot place its windows, nor choose the output they open on: only a
-// full-screen window is put on an output it names, and only as it is mapped.
+// full-screen window is put on an output it names, and only as it is mapped. Qt names the
+// screen that the widget's geometry lies on, whatever screen it was given: the geometry
+// goes there too.
 void showFullScreenOn(QWidget* window, QScreen* screen) {
     if (window->isVisible()) window->hide();
     window->setScreen(screen);
+    window->setGeometry(screen->geometry());
     window->showFullScreen();
 }
 

@@ -80,7 +80,7 @@ class SwayStopwatch:
     """The program in the session, natively on Wayland or through XWayland as it chooses
     itself unless environment says otherwise."""
 
-    def __init__(self, executable, environment=None):
+    def __init__(self, executable, environment=None, arguments=()):
         self.directory = tempfile.mkdtemp(prefix="torvane-wayland-")
         self.executable = os.path.join(self.directory, os.path.basename(executable))
         shutil.copy2(executable, self.executable)
@@ -89,7 +89,7 @@ class SwayStopwatch:
             # The program writes its records beside itself, as the session's user.
             entry = pwd.getpwnam(user)
             os.chown(self.directory, entry.pw_uid, entry.pw_gid)
-        command = [*as_session_user(), self.executable]
+        command = [*as_session_user(), self.executable, *arguments]
         process_environment = dict(os.environ, HOME=self.directory,
                                    XDG_STATE_HOME=os.path.join(self.directory, "state"),
                                    **(environment or {}))
@@ -130,12 +130,30 @@ class SwayStopwatch:
     def keys(self, *names):
         """Presses and releases each key in turn, with the main window focused: through
         the compositor for a native window, through the X server for one of XWayland's
-        (XWayland takes the keymap of wtype's keyboard of its own badly)."""
+        (XWayland takes the keymap of wtype's keyboard of its own badly). A name may
+        hold modifiers, as in "shift+F11"."""
         swaymsg(f"[pid={self.process.pid}] focus")
         wait_until(lambda: self.refreshed()["focused"], what="the keyboard focus")
+        self.type_keys(names, self.native())
+
+    def keys_in(self, title, *names):
+        """The same in the program's window of that title, which is native."""
+        swaymsg(f'[pid={self.process.pid} title="^{title}$"] focus')
+        wait_until(lambda: any(window["name"] == title and window["focused"]
+                               for window in windows() if window["pid"] == self.process.pid),
+                   what=f"the keyboard focus in {title}")
+        self.type_keys(names, True)
+
+    @staticmethod
+    def type_keys(names, native):
         for name in names:
-            if self.native():
-                subprocess.run(["wtype", "-k", name], check=True)
+            if native:
+                *modifiers, key = name.split("+")
+                subprocess.run(["wtype", *[argument for modifier in modifiers
+                                           for argument in ("-M", modifier)],
+                                "-k", key,
+                                *[argument for modifier in modifiers
+                                  for argument in ("-m", modifier)]], check=True)
             else:
                 subprocess.run([*as_session_user(), "xdotool", "key", name], check=True)
             # The keys are polled some 1 ms after one moves; a second press before that
