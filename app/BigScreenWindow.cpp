@@ -13,9 +13,9 @@
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
 #include "controls/forms/Twips.h"
-#include "platform/CoveredWindow.h"
-#include "platform/PreciseTimer.h"
-#include "platform/ProgramDirectory.h"
+#include "platform/system/PreciseTimer.h"
+#include "platform/system/ProgramDirectory.h"
+#include "platform/windowing/CoveredWindow.h"
 
 namespace {
 

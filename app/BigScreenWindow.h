@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "app/SlotLabels.h"
-#include "app/forms/Form.h"
-#include "app/stopwatch/LapTable.h"
+#include "app/formbuilder/Form.h"
 #include "controls/forms/ClickDetector.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
+#include "stopwatch/LapTable.h"
 
 class Frame;
 class FrameWakeup;

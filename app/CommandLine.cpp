@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "app/ProgramTitle.h"
-#include "platform/PathLength.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/PathLength.h"
+#include "platform/system/RecordFileLocation.h"
 
 namespace {
 

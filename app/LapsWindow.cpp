@@ -15,11 +15,11 @@
 #include <set>
 
 #include "app/ProgramTitle.h"
-#include "app/stopwatch/LapHistory.h"
-#include "app/stopwatch/LapSheet.h"
 #include "controls/forms/PictureBox.h"
-#include "platform/Folders.h"
-#include "platform/MessageBoxes.h"
+#include "platform/system/Folders.h"
+#include "platform/windowing/MessageBoxes.h"
+#include "records/LapSheet.h"
+#include "stopwatch/LapHistory.h"
 
 namespace {
 

@@ -15,21 +15,22 @@
 #include "app/RecordsNote.h"
 #include "app/ScreenChoice.h"
 #include "app/WebLinks.h"
-#include "app/stopwatch/LapSheet.h"
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
 #include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/CoveredWindow.h"
-#include "platform/FloatingWindow.h"
-#include "platform/KeyState.h"
-#include "platform/MaximizedWindow.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PreciseTimer.h"
-#include "platform/ProgramDirectory.h"
-#include "platform/WebBrowser.h"
-#include "platform/WindowPlacement.h"
+#include "platform/system/PreciseTimer.h"
+#include "platform/system/ProgramDirectory.h"
+#include "platform/windowing/CoveredWindow.h"
+#include "platform/windowing/FloatingWindow.h"
+#include "platform/windowing/KeyState.h"
+#include "platform/windowing/MaximizedWindow.h"
+#include "platform/windowing/MessageBoxes.h"
+#include "platform/windowing/WebBrowser.h"
+#include "platform/windowing/WindowPlacement.h"
+#include "records/LapSheet.h"
+#include "records/RunJournal.h"
 
 namespace {
 
@@ -453,7 +454,7 @@ void MainWindow::OpenLink(const QUrl& address) {
 }
 
 void MainWindow::keepJournal(RunJournal& journal) {
-    m_stopwatch.setJournal(&journal);
+    m_stopwatch.setListener(&journal);
     m_saveAndClose.setJournal(&journal);
 }
 

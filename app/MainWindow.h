@@ -8,10 +8,10 @@
 
 #include "app/SaveAndClose.h"
 #include "app/SlotLabels.h"
-#include "app/forms/Form.h"
-#include "app/stopwatch/CommandKeys.h"
-#include "app/stopwatch/Shortcuts.h"
-#include "app/stopwatch/Stopwatch.h"
+#include "app/formbuilder/Form.h"
+#include "stopwatch/CommandKeys.h"
+#include "stopwatch/Shortcuts.h"
+#include "stopwatch/Stopwatch.h"
 
 class BigScreenWindow;
 class LapsWindow;

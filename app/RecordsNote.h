@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
 
 class QFontMetrics;
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/ProgramTitle.h"
-#include "app/stopwatch/RunJournal.h"
-#include "app/stopwatch/Stopwatch.h"
-#include "platform/Folders.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/Folders.h"
+#include "platform/system/RecordFileLocation.h"
+#include "platform/windowing/MessageBoxes.h"
+#include "records/RunJournal.h"
+#include "stopwatch/Stopwatch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/stopwatch/RecordWriter.h"
+#include "records/RecordWriter.h"
 
 class LineAppender;
 class LocalClock;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/stopwatch/LapTable.h"
+#include "stopwatch/LapTable.h"
 
 class Label;
 

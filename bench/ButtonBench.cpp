@@ -6,7 +6,7 @@
 
 #include "controls/button/KvoButton.h"
 #include "controls/forms/Twips.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "controls/common/PropertyBag.h"
 #include "controls/forms/Label.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 
 namespace {
 

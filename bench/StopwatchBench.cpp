@@ -2,13 +2,13 @@
 
 #include <QTemporaryDir>
 
-#include "app/stopwatch/Clock.h"
-#include "app/stopwatch/LapTable.h"
-#include "app/stopwatch/RecordFile.h"
-#include "app/stopwatch/RunJournal.h"
-#include "platform/Counter.h"
-#include "platform/GbkLineAppender.h"
-#include "platform/LocalClock.h"
+#include "platform/system/Counter.h"
+#include "platform/system/GbkLineAppender.h"
+#include "platform/system/LocalClock.h"
+#include "records/RecordFile.h"
+#include "records/RunJournal.h"
+#include "stopwatch/Clock.h"
+#include "stopwatch/LapTable.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void JournalEntryWrite(benchmark::State& state) {
     LapTable table;
     for (int lap = 0; lap < LapTable::SlotCount - 1; ++lap) table.RecordLap("12:34:56.789");
     for (auto _ : state)
-        journal->noteLap(table.slotTexts(), QStringLiteral("12:34:56.789"), 45296789);
+        journal->lapRecorded(table.slotTexts(), QStringLiteral("12:34:56.789"), 45296789);
     journal->end(true);
 }
 BENCHMARK(JournalEntryWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();

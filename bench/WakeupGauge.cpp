@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/DisplayFrame.h"
+#include "platform/windowing/DisplayFrame.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -6,7 +6,7 @@
 #include <QTime>
 #include <cstdint>
 
-#include "LapTable.h"
+#include "stopwatch/LapTable.h"
 
 // One entry of a run's journal: a command that changed the laps or their saving, and the
 // ten slot texts after it, from which a later start rebuilds the table as it stood.

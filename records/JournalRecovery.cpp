@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "RecordFile.h"
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QStringList>
 
 #include "JournalEntry.h"
-#include "LapHistory.h"
-#include "LapTable.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
+#include "stopwatch/LapHistory.h"
+#include "stopwatch/LapTable.h"
 
 // What the journal of a run that ended without saving says is not in its record file,
 // and which of it the record file's end shows written after all; and the laps of the run

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "LapHistory.h"
-#include "LapTable.h"
+#include "stopwatch/LapHistory.h"
+#include "stopwatch/LapTable.h"
 
 // The laps as a sheet, with the columns of the laps window: for the window itself, for the
 // clipboard (tab-separated text, which pastes into a spreadsheet as columns) and for a CSV

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/LineAppender.h"
-#include "platform/LocalClock.h"
+#include "platform/system/LineAppender.h"
+#include "platform/system/LocalClock.h"
 
 const QString RecordFile::SavedNotice = QStringLiteral("已保存");
 const QString RecordFile::NothingToSaveNotice = QStringLiteral("无记录，无需保存");

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QTime>
 
-#include "LapTable.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
+#include "stopwatch/LapTable.h"
 
 class LineAppender;
 class LocalClock;

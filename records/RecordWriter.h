@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "LapTable.h"
 #include "RecordFile.h"
-#include "platform/LocalClock.h"
+#include "platform/system/LocalClock.h"
+#include "stopwatch/LapTable.h"
 
 class RunJournal;
 

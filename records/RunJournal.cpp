@@ -3,15 +3,29 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/Folders.h"
-#include "platform/JournalFile.h"
-#include "platform/LocalClock.h"
+#include "platform/system/Folders.h"
+#include "platform/system/JournalFile.h"
+#include "platform/system/LocalClock.h"
 
 namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
 // The status a process ended by the test hook ends with.
 constexpr int TestHookStatus = 70;
+
+JournalEntry::Kind entryKind(StopwatchListener::Command command) {
+    switch (command) {
+        case StopwatchListener::Command::Start:
+            return JournalEntry::Kind::Start;
+        case StopwatchListener::Command::Stop:
+            return JournalEntry::Kind::Stop;
+        case StopwatchListener::Command::Reset:
+            return JournalEntry::Kind::Reset;
+        case StopwatchListener::Command::Clear:
+            return JournalEntry::Kind::Clear;
+    }
+    Q_UNREACHABLE();
+}
 
 }  // namespace
 
@@ -42,15 +56,15 @@ RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock
 
 RunJournal::~RunJournal() = default;
 
-void RunJournal::noteCommand(JournalEntry::Kind kind, const LapTable::Slots& texts) {
-    write({.kind = kind,
+void RunJournal::commandGiven(Command command, const LapTable::Slots& texts) {
+    write({.kind = entryKind(command),
            .date = m_localClock.currentDate(),
            .time = m_localClock.currentTime(),
            .texts = texts});
 }
 
-void RunJournal::noteLap(const LapTable::Slots& texts, const QString& timeText,
-                         std::int64_t elapsed) {
+void RunJournal::lapRecorded(const LapTable::Slots& texts, const QString& timeText,
+                             std::int64_t elapsed) {
     write({.kind = JournalEntry::Kind::Lap,
            .date = m_localClock.currentDate(),
            .time = m_localClock.currentTime(),
@@ -59,7 +73,7 @@ void RunJournal::noteLap(const LapTable::Slots& texts, const QString& timeText,
            .text = timeText});
 }
 
-void RunJournal::noteLapNote(std::size_t lap, const QString& note) {
+void RunJournal::noteTyped(std::size_t lap, const QString& note) {
     write({.kind = JournalEntry::Kind::Note,
            .date = m_localClock.currentDate(),
            .time = m_localClock.currentTime(),

@@ -9,8 +9,9 @@
 #include <memory>
 
 #include "JournalEntry.h"
-#include "LapTable.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
+#include "stopwatch/LapTable.h"
+#include "stopwatch/StopwatchListener.h"
 
 class JournalFile;
 class LocalClock;
@@ -19,7 +20,7 @@ class LocalClock;
 // it as it happens, so that a crash, a kill or a power cut loses no lap that a later start
 // cannot recover. An entry reaches the file at once, with a plain write that costs the
 // window microseconds, and the disk soon after, on the journal file's own thread.
-class RunJournal {
+class RunJournal : public StopwatchListener {
 public:
     // The folder in the user's state folder that holds the journals.
     static QString folder();
@@ -28,16 +29,14 @@ public:
     [[nodiscard]] static std::unique_ptr<RunJournal> start(const QString& folder,
                                                            const RecordFileLocation& recordFile,
                                                            LocalClock& localClock, QString& reason);
-    ~RunJournal();
+    ~RunJournal() override;
     RunJournal(const RunJournal&) = delete;
     RunJournal& operator=(const RunJournal&) = delete;
 
-    // A command of the stopwatch, with the table after it.
-    void noteCommand(JournalEntry::Kind kind, const LapTable::Slots& texts);
-    // A lap, with the table after it and what the laps window shows of it.
-    void noteLap(const LapTable::Slots& texts, const QString& timeText, std::int64_t elapsed);
-    // The note the user typed for a lap, by its index among the run's laps.
-    void noteLapNote(std::size_t lap, const QString& note);
+    void commandGiven(Command command, const LapTable::Slots& texts) override;
+    void lapRecorded(const LapTable::Slots& texts, const QString& timeText,
+                     std::int64_t elapsed) override;
+    void noteTyped(std::size_t lap, const QString& note) override;
     // A save asked for: the table it saves (no laps when it writes only the blocks that
     // wait) and its block's date; returns the save's number.
     int noteSave(QDate date, QTime time, const LapTable::Slots& texts);

@@ -5,11 +5,11 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/JournalTexts.h"
-#include "app/stopwatch/JournalRecovery.h"
-#include "app/stopwatch/LapSheet.h"
-#include "platform/GbkLineAppender.h"
-#include "platform/JournalFile.h"
+#include "platform/system/GbkLineAppender.h"
+#include "platform/system/JournalFile.h"
+#include "records/JournalRecovery.h"
+#include "records/JournalTexts.h"
+#include "records/LapSheet.h"
 
 namespace {
 

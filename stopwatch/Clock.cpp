@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Counter.h"
+#include "platform/system/Counter.h"
 
 namespace {
 

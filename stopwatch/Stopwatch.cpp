@@ -1,7 +1,6 @@
 #include "Stopwatch.h"
 
-#include "RunJournal.h"
-#include "platform/LocalClock.h"
+#include "platform/system/LocalClock.h"
 
 const QString Stopwatch::StartCaption = QStringLiteral("开始计时");
 const QString Stopwatch::ContinueCaption = QStringLiteral("继续");
@@ -26,20 +25,20 @@ Clock::TickResult Stopwatch::tick() { return m_clock.ClockTick(); }
 
 void Stopwatch::start() {
     m_clock.start();
-    note(JournalEntry::Kind::Start);
+    tell(StopwatchListener::Command::Start);
 }
 
 void Stopwatch::stop() {
     m_clock.stop();
     m_stoppedSinceReset = true;
-    note(JournalEntry::Kind::Stop);
+    tell(StopwatchListener::Command::Stop);
 }
 
 void Stopwatch::reset() {
     m_clock.reset();
     m_stoppedSinceReset = false;
     m_history.startNewGroup();
-    note(JournalEntry::Kind::Reset);
+    tell(StopwatchListener::Command::Reset);
 }
 
 LapTable::LapOutcome Stopwatch::lap() {
@@ -48,13 +47,13 @@ LapTable::LapOutcome Stopwatch::lap() {
     m_history.record(text, elapsed,
                      QDateTime(m_localClock.currentDate(), m_localClock.currentTime()));
     const LapTable::LapOutcome outcome = m_laps.RecordLap(text);
-    if (m_journal) m_journal->noteLap(m_laps.slotTexts(), text, elapsed);
+    if (m_listener) m_listener->lapRecorded(m_laps.slotTexts(), text, elapsed);
     return outcome;
 }
 
 void Stopwatch::setNote(std::size_t lap, const QString& note) {
     m_history.setNote(lap, note);
-    if (m_journal) m_journal->noteLapNote(lap, note);
+    if (m_listener) m_listener->noteTyped(lap, note);
 }
 
 std::int64_t Stopwatch::elapsedMilliseconds() const {
@@ -64,9 +63,9 @@ std::int64_t Stopwatch::elapsedMilliseconds() const {
 
 void Stopwatch::clear() {
     m_laps.ClearRecords();
-    note(JournalEntry::Kind::Clear);
+    tell(StopwatchListener::Command::Clear);
 }
 
-void Stopwatch::note(JournalEntry::Kind kind) {
-    if (m_journal) m_journal->noteCommand(kind, m_laps.slotTexts());
+void Stopwatch::tell(StopwatchListener::Command command) {
+    if (m_listener) m_listener->commandGiven(command, m_laps.slotTexts());
 }

@@ -3,12 +3,11 @@
 #include <QString>
 
 #include "Clock.h"
-#include "JournalEntry.h"
 #include "LapHistory.h"
 #include "LapTable.h"
+#include "StopwatchListener.h"
 
 class LocalClock;
-class RunJournal;
 
 // The stopwatch without its window: the clock, the lap table and the history of every lap,
 // the commands a user gives them, and what the window offers after each.
@@ -38,8 +37,8 @@ public:
 
     Stopwatch(Counter& counter, LocalClock& localClock);
 
-    // Each command from now on is noted in the journal, with the table after it.
-    void setJournal(RunJournal* journal) { m_journal = journal; }
+    // The listener hears of every command from now on; null for none.
+    void setListener(StopwatchListener* listener) { m_listener = listener; }
 
     Clock::LoadResult load();
     // Brings the clock up to the counter. The commands read the time as the last tick
@@ -62,12 +61,12 @@ public:
     const LapHistory& history() const { return m_history; }
 
 private:
-    void note(JournalEntry::Kind kind);
+    void tell(StopwatchListener::Command command);
 
     Clock m_clock;
     LapTable m_laps;
     LapHistory m_history;
     LocalClock& m_localClock;
     bool m_stoppedSinceReset = false;
-    RunJournal* m_journal = nullptr;
+    StopwatchListener* m_listener = nullptr;
 };

@@ -14,7 +14,7 @@
 #include "controls/forms/PictureBox.h"
 #include "controls/forms/Twips.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 
 namespace {
 

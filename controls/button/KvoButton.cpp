@@ -15,7 +15,7 @@
 #include "controls/forms/ClassicLook.h"
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Twips.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/WindowFrameStyles.h"
-#include "platform/WindowStateStyles.h"
+#include "platform/windowing/WindowFrameStyles.h"
+#include "platform/windowing/WindowStateStyles.h"
 
 class QWidget;
 

@@ -15,12 +15,12 @@
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
-#include "platform/PreciseTimer.h"
-#include "platform/ProcessEnd.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ScreenArea.h"
-#include "platform/WindowDrag.h"
-#include "platform/WindowPlacement.h"
+#include "platform/system/PreciseTimer.h"
+#include "platform/system/ProcessEnd.h"
+#include "platform/windowing/ProgramIcon.h"
+#include "platform/windowing/ScreenArea.h"
+#include "platform/windowing/WindowDrag.h"
+#include "platform/windowing/WindowPlacement.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "SkinWindowBehaviour.h"
 #include "controls/common/TitleGlyph.h"
 #include "controls/common/TitledFrame.h"
-#include "platform/ScreenFocusRect.h"
+#include "platform/windowing/ScreenFocusRect.h"
 
 class Label;
 class PreciseTimer;

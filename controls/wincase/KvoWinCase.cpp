@@ -13,8 +13,8 @@
 #include "controls/forms/Fonts.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
-#include "platform/WindowDrag.h"
-#include "platform/WindowParent.h"
+#include "platform/windowing/WindowDrag.h"
+#include "platform/windowing/WindowParent.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "platform/FrameWakeup.h"
+#include "platform/system/FrameWakeup.h"
 
 // A 1 ms-precise timer that keeps the interval and the enabled state its handler was
 // written for (a stored layout's `Interval` and `Enabled` read back exactly as set), while

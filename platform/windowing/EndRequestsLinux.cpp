@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "EndRequests.h"
-#include "EndSignal.h"
+#include "platform/system/EndSignal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "platform/KeyRepeat.h"
+#include "platform/windowing/KeyRepeat.h"
 
 KeyState::KeyState(const QList<int>& keys, QObject* parent) : QObject(parent) {
     for (const int key : keys) m_keys.insert(key, Key{});

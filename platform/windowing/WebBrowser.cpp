@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "ProgramEnvironment.h"
+#include "platform/system/ProgramEnvironment.h"
 
 // The browser is the user's program: it starts with the user's environment, not with
 // the settings this program made for its own windows.

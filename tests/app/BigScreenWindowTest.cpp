@@ -12,7 +12,7 @@
 #include "controls/forms/Frame.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/PictureBox.h"
-#include "platform/FrameWakeup.h"
+#include "platform/system/FrameWakeup.h"
 #include "tests/support/Printers.h"
 
 namespace {

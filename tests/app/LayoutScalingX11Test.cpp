@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/BigScreenWindow.h"
-#include "app/forms/FormLayout.h"
+#include "app/formbuilder/FormLayout.h"
 #include "controls/forms/PictureBox.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "app/Accessibility.h"
 #include "app/MainWindow.h"
 #include "controls/forms/Label.h"
-#include "platform/FrameWakeup.h"
-#include "platform/PreciseTimer.h"
-#include "platform/RecordFileLocation.h"
+#include "platform/system/FrameWakeup.h"
+#include "platform/system/PreciseTimer.h"
+#include "platform/system/RecordFileLocation.h"
 #include "tests/support/FakeServices.h"
 
 // The labels of the ten slots, in slot order.

@@ -17,7 +17,7 @@
 #include "app/BigScreenWindow.h"
 #include "app/LapsWindow.h"
 #include "app/MainWindow.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 #include "tests/app/MainWindowFixture.h"
 
 namespace {

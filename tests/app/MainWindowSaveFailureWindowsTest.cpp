@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/ReadOnlyMark.h"
 

@@ -2,22 +2,36 @@
 """Checks the arrows between the program's source files.
 
 A unit is a header with its source file. No two units may depend on each other, even
-through others (a loop of includes, which is also the only way one file can call
-another's code), and no folder may depend on a folder of a higher layer: app on
-controls, controls on platform, never back.
+through others (a loop of includes is also the only way one file can call another's
+code). A unit may include units of its own layer, and of the layers that ALLOWED lists
+for its layer; any other include between layers is named.
 """
 import re
 import sys
 from pathlib import Path
 
-LAYERS = ["app", "controls", "platform"]
+# Which layers each layer may include, besides itself. The arrows in
+# docs/architecture.md draw the same table (test_source_dependencies.py compares them).
+ALLOWED = {
+    "app": {"controls", "records", "stopwatch", "platform/windowing", "platform/system"},
+    "controls": {"platform/windowing", "platform/system"},
+    "records": {"stopwatch", "platform/system"},
+    "stopwatch": {"platform/system"},
+    "platform/windowing": {"platform/system"},
+    "platform/system": set(),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def layer(unit):
+    """The layer a unit is in: the layer folder its path starts with."""
+    return next(name for name in ALLOWED if unit.startswith(name + "/"))
 
 
 def units(root):
     """The program's units by name (path without suffix), with the units they include."""
     graph = {}
-    for folder in LAYERS:
+    for folder in ALLOWED:
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
@@ -30,10 +44,6 @@ def units(root):
                     if other != unit:
                         needed.add(other)
     return graph
-
-
-def layer(unit):
-    return LAYERS.index(unit.split("/")[0])
 
 
 def loops(graph):
@@ -55,12 +65,18 @@ def loops(graph):
     return found
 
 
+def forbidden(graph):
+    """Every include from one layer to another that the table does not allow."""
+    return [f"{unit} -> {other} (not allowed: {layer(unit)} -> {layer(other)})"
+            for unit in sorted(graph) for other in sorted(graph[unit])
+            if other in graph and layer(other) != layer(unit)
+            and layer(other) not in ALLOWED[layer(unit)]]
+
+
 def main():
     root = Path(sys.argv[1])
     graph = units(root)
-    problems = [" -> ".join(loop) for loop in loops(graph)]
-    problems += [f"{unit} -> {other} (upward)" for unit in sorted(graph)
-                 for other in sorted(graph[unit]) if layer(other) < layer(unit)]
+    problems = [" -> ".join(loop) for loop in loops(graph)] + forbidden(graph)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

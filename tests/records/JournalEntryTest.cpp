@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/stopwatch/Crc32.h"
-#include "app/stopwatch/JournalEntry.h"
+#include "records/Crc32.h"
+#include "records/JournalEntry.h"
 #include "tests/support/Printers.h"
 
 namespace {

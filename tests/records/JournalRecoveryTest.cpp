@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/stopwatch/JournalRecovery.h"
-#include "app/stopwatch/RecordFile.h"
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
+#include "records/JournalRecovery.h"
+#include "records/RecordFile.h"
 #include "tests/support/Printers.h"
 
 namespace {

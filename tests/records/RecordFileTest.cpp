@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/stopwatch/RecordFile.h"
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
+#include "records/RecordFile.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/Files.h"
 

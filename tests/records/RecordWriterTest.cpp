@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/stopwatch/RecordWriter.h"
+#include "records/RecordWriter.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

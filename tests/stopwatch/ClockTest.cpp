@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "app/stopwatch/Clock.h"
+#include "stopwatch/Clock.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/Printers.h"
 

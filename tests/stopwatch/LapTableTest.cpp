@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/stopwatch/LapTable.h"
+#include "stopwatch/LapTable.h"
 
 namespace {
 

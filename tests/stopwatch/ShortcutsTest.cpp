@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/stopwatch/Shortcuts.h"
+#include "stopwatch/Shortcuts.h"
 
 namespace {
 

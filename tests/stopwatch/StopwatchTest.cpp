@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/stopwatch/Stopwatch.h"
+#include "stopwatch/Stopwatch.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Counter.h"
-#include "platform/LineAppender.h"
-#include "platform/LocalClock.h"
-#include "platform/MessageBoxes.h"
-#include "platform/WebBrowser.h"
+#include "platform/system/Counter.h"
+#include "platform/system/LineAppender.h"
+#include "platform/system/LocalClock.h"
+#include "platform/windowing/MessageBoxes.h"
+#include "platform/windowing/WebBrowser.h"
 #include "tests/support/Printers.h"
 
 // A counter that reads whatever the test sets, and fails on demand.

@@ -14,7 +14,7 @@
 #include "controls/common/PropertyBag.h"
 #include "controls/common/RoundRegion.h"
 #include "controls/forms/Twips.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "controls/common/PropertyBag.h"
 #include "controls/skin/KvoSkin.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/PreciseTimer.h"
 #include "tests/support/ControlEvents.h"
 #include "tests/support/Printers.h"
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/UnplannedExit.h"
+#include "platform/system/UnplannedExit.h"
 
 // A copy of the program that arms the guard, with a last step that prints "s", disarms it
 // again when asked ("disarmed"), and calls exit(0) as a library would.

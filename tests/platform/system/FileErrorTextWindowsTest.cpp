@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-#include "platform/FileErrorText.h"
+#include "platform/system/FileErrorText.h"
 #include "tests/support/Printers.h"
 
 namespace {

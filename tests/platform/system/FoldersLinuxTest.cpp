@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/Folders.h"
+#include "platform/system/Folders.h"
 
 namespace {
 

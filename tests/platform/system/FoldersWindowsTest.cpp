@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/Folders.h"
+#include "platform/system/Folders.h"
 
 namespace {
 

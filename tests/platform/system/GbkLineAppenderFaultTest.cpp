@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "InjectedFaults.h"
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 

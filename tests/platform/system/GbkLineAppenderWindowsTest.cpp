@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ReadOnlyMark.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/JournalFile.h"
+#include "platform/system/JournalFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/PathLength.h"
+#include "platform/system/PathLength.h"
 #include "tests/support/Printers.h"
 
 namespace {

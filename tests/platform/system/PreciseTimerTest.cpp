@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/FrameWakeup.h"
-#include "platform/PreciseTimer.h"
+#include "platform/system/FrameWakeup.h"
+#include "platform/system/PreciseTimer.h"
 
 namespace {
 

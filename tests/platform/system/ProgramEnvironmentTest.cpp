@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include "platform/ProgramEnvironment.h"
+#include "platform/system/ProgramEnvironment.h"
 
 namespace {
 

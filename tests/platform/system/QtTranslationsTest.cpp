@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/QtTranslations.h"
+#include "platform/system/QtTranslations.h"
 
 namespace {
 

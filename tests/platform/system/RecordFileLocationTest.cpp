@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/RecordFileLocation.h"
+#include "platform/system/RecordFileLocation.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/GbkLineAppender.h"
+#include "platform/system/GbkLineAppender.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

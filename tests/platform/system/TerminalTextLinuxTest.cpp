@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/TerminalText.h"
+#include "platform/system/TerminalText.h"
 
 namespace {
 

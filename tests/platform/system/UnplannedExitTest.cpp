@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "platform/UnplannedExit.h"
+#include "platform/system/UnplannedExit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/WholeAppend.h"
+#include "platform/system/WholeAppend.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/CoveredWindow.h"
+#include "platform/windowing/CoveredWindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QSignalSpy>
 
-#include "platform/EndRequests.h"
+#include "platform/windowing/EndRequests.h"
 
 namespace {
 

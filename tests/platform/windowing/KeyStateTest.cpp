@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyState.h"
+#include "platform/windowing/KeyState.h"
 
 namespace {
 

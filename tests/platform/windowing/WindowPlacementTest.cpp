@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/WindowPlacement.h"
+#include "platform/windowing/WindowPlacement.h"
 #include "tests/support/Printers.h"
 
 namespace {
