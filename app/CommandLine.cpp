@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/KeyText.h"
 #include "app/ProgramTitle.h"
 #include "platform/system/PathLength.h"
 #include "platform/system/RecordFileLocation.h"
+#include "stopwatch/CommandKeys.h"
 
 namespace {
 
@@ -66,6 +68,17 @@ std::optional<int> screenNumber(const QString& text) {
     const int number = text.toInt(&isNumber);
     if (!isNumber || number < 1) return std::nullopt;
     return number;
+}
+
+// One line per row of the key table, in the table's order.
+QString keyList() {
+    constexpr qsizetype KeyColumn = 17;
+    QString list;
+    for (const CommandKey& row : CommandKeys) {
+        list += QStringLiteral("  ") + keyText(row.keys).leftJustified(KeyColumn) +
+                QString::fromUtf8(row.description) + u'\n';
+    }
+    return list;
 }
 
 }  // namespace
@@ -132,22 +145,14 @@ QString CommandLine::helpText(const QString& recordFilePath) {
         QStringLiteral("%1：精确到毫秒的秒表，一次记录10组计次。\n"
                        "\n"
                        "快捷键（在本软件的任一窗口中）：\n"
-                       "  F5               开始或继续\n"
-                       "  F6               停止\n"
-                       "  Space（空格）    计次\n"
-                       "  Delete           重置清零\n"
-                       "  Ctrl+S           保存数据\n"
-                       "  F11              打开大屏（已打开时回到最前）\n"
-                       "  Shift+F11        把打开的大屏移到下一个屏幕（如投影仪）\n"
-                       "  Esc              关闭大屏\n"
-                       "  Ctrl+L           计次详情：全部计次、单圈与备注（或右键点击记录）\n"
-                       "  Ctrl+C           复制记录（在计次详情中复制计次）\n"
+                       "%2"
                        "\n"
-                       "记录文件：%2\n"
+                       "记录文件：%3\n"
                        "每满10组、点击“保存数据”以及关闭软件时，记录都会追加保存到这个文件。\n"
                        "软件所在的文件夹可写时，记录保存在其中；否则保存在文档文件夹里的"
-                       "“%3”文件夹中。")
-            .arg(ProgramTitle, QDir::toNativeSeparators(recordFilePath), DocumentsFolderName));
+                       "“%4”文件夹中。")
+            .arg(ProgramTitle, keyList(), QDir::toNativeSeparators(recordFilePath),
+                 DocumentsFolderName));
     QString text = m_parser.helpText();
     if (!text.endsWith(u'\n')) text += u'\n';
     return text;

@@ -48,6 +48,8 @@ struct CommandKey {
     Command command;
     KeyReach reach;
     KeyScope scope;
+    // What the key does, as --help and the docs tell it; UTF-8.
+    const char* description;
 };
 
 // Every key of the program and its command. The polled keys act in this order when
@@ -55,17 +57,22 @@ struct CommandKey {
 // state, which watches keys without their modifiers: a press of it goes to whichever of
 // the two shortcuts Qt activates, so the two rows share their reach and scope.
 inline constexpr std::array CommandKeys = {
-    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch},
-    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere},
-    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled, KeyScope::Anywhere},
-    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled, KeyScope::Stopwatch},
-    CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch},
-    CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
+    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch, "计次"},
+    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere, "开始或继续"},
+    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled, KeyScope::Anywhere, "停止"},
+    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled, KeyScope::Stopwatch, "重置清零"},
+    CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch,
+               "保存数据"},
+    CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch,
+               "打开大屏（已打开时回到最前）"},
     CommandKey{Qt::SHIFT | Qt::Key_F11, Command::MoveBigScreen, KeyReach::Shortcut,
-               KeyScope::Stopwatch},
-    CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch},
-    CommandKey{Qt::CTRL | Qt::Key_L, Command::ShowLaps, KeyReach::Shortcut, KeyScope::Stopwatch},
-    CommandKey{Qt::CTRL | Qt::Key_C, Command::CopySlots, KeyReach::Shortcut, KeyScope::Stopwatch},
+               KeyScope::Stopwatch, "把打开的大屏移到下一个屏幕（如投影仪）"},
+    CommandKey{Qt::Key_Escape, Command::CloseBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch,
+               "关闭大屏"},
+    CommandKey{Qt::CTRL | Qt::Key_L, Command::ShowLaps, KeyReach::Shortcut, KeyScope::Stopwatch,
+               "计次详情：全部计次、单圈与备注（或右键点击记录）"},
+    CommandKey{Qt::CTRL | Qt::Key_C, Command::CopySlots, KeyReach::Shortcut, KeyScope::Stopwatch,
+               "复制记录（在计次详情中复制计次）"},
 };
 
 inline constexpr std::size_t PolledKeyCount = static_cast<std::size_t>(
