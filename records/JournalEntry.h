@@ -19,8 +19,8 @@ struct JournalEntry {
         Lap,
         Clear,
         Save,       // a save was asked for: the table it saves, dated as its block
-        Saved,      // that save, and every one before it, has written its blocks
-        Recovered,  // a later start wrote what the run left unsaved
+        Saved,      // that save, and every save before it, has written its blocks
+        Recovered,  // a later start wrote the blocks that the run had not saved
         Note,       // the user typed a lap's note
     };
 
@@ -40,10 +40,10 @@ struct JournalEntry {
     friend bool operator==(const JournalEntry&, const JournalEntry&) = default;
 };
 
-// One line: the CRC-32 of the payload in hex, the payload's length, the payload (the
-// fields parted by tabs, UTF-8), a line feed. A power cut may tear the last line: its length
-// or its check then fails. A line of the earlier form, without the fields of the laps'
-// details, reads with those empty, so that a journal left by the earlier version recovers.
+// One line: the CRC-32 of the payload in hex, the payload's length, the payload (fields
+// separated by tabs, UTF-8), and a line feed. A power cut may tear the last line; its
+// length or its checksum then fails. Earlier versions wrote lines without the lap fields.
+// Such a line reads with those fields empty, so that an old journal still recovers.
 [[nodiscard]] QByteArray encodeJournalEntry(const JournalEntry& entry);
 
 // The whole entries from the start of a journal, up to the first that is torn or damaged.

@@ -10,11 +10,11 @@
 #include "stopwatch/LapHistory.h"
 #include "stopwatch/LapTable.h"
 
-// What the journal of a run that ended without saving says is not in its record file,
-// and which of it the record file's end shows written after all; and the laps of the run
-// with their notes. Saves append oldest
-// first, so a block noted for saving that the file ends with was written, and so was
-// every block noted before it.
+// Reads the journal of a run that ended without saving. It finds the blocks not known to
+// be in the run's record file, and the run's laps with their notes. It also checks the
+// record file's end for blocks that were written after all. Saves append the oldest block
+// first. So when the file ends with a block that was noted for saving, that block was
+// written, and so was every block noted before it.
 class JournalRecovery {
 public:
     struct Block {
@@ -27,22 +27,22 @@ public:
     explicit JournalRecovery(const QList<JournalEntry>& entries);
 
     const RecordFileLocation& recordFile() const { return m_recordFile; }
-    // The blocks that no save told written: those whose saves were asked for, as the
-    // record file keeps them waiting, then the table as it stood, dated by the last entry,
-    // unless it is the last of those or was saved.
+    // Blocks not known to be in the record file. First the blocks of saves that were
+    // asked for, in the order the record file queues them. Then the table as it last
+    // stood, dated by the last entry, unless it was saved or is already the last block.
     const QList<Block>& unsaved() const { return m_unsaved; }
-    // How many of the record file's last bytes tell which blocks were written.
+    // How many bytes at the record file's end are needed to tell which blocks it holds.
     qsizetype tailSize() const;
-    // The unsaved blocks that a record file ending with these bytes lacks.
+    // The unsaved blocks that are missing from a record file ending with these bytes.
     QList<QStringList> missingFrom(const QByteArray& tail) const;
 
     // The laps in these blocks.
     static int lapsIn(const QList<QStringList>& blocks);
 
-    // Every lap of the run, as its laps window listed them, with the notes typed; none once
+    // Every lap of the run as its laps window listed it, with the notes typed. Empty once
     // a later start has written them.
     const LapHistory& laps() const { return m_laps; }
-    // Whether a lap has a note, which the record file has no place for.
+    // Whether any lap has a note. The record file has no place for notes.
     bool hasNotes() const;
     // When the run began.
     const QDateTime& runStart() const { return m_runStart; }

@@ -13,9 +13,9 @@ class LocalClock;
 
 // The record file: every save appends the lap table as one dated 13-line block to
 // "保存的记录.txt". The file is never read or rewritten. A block that cannot be written
-// is kept, in order, and written before anything else by the next save: a table that
-// wraps after a failed save loses no lap, and a table whose block waits is not queued a
-// second time.
+// is kept in order, and the next save writes it before anything else. So a table that
+// starts over after a failed save loses no lap. A table whose block already waits is not
+// queued again.
 class RecordFile {
 public:
     static const QString SavedNotice;

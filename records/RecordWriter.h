@@ -14,10 +14,10 @@
 
 class RunJournal;
 
-// Saves the records on a thread of its own, so that a save that waits for a lock held by
-// another program, or for a slow disk, never holds up the window and its clock. There is
-// one writer, and saves run in the order they were asked for; each save's follow-up then
-// runs on the thread that asked for it, in the same order, with the save's outcome.
+// Saves the records on a thread of its own. A save may wait for a lock held by another
+// program, or for a slow disk; the window and its clock must not wait with it. There is
+// one writer, and saves run in the order they were asked for. Each save's follow-up runs
+// afterwards on the thread that asked for the save, in the same order, with its outcome.
 class RecordWriter : public QObject {
     Q_OBJECT
 
@@ -53,8 +53,8 @@ public:
     const RecordFileLocation& location() const { return m_location; }
 
 private:
-    // Dates a block with the moment its save was asked for, not with the moment the
-    // writer came to it, which a save before it may have delayed.
+    // Dates a block with the moment its save was asked for. The moment the writer gets to
+    // it may be later, when a save before it was slow.
     class MomentOfAsking final : public LocalClock {
     public:
         QDate currentDate() override { return date; }

@@ -91,12 +91,12 @@ void Clock::advanceTo(std::int64_t reading) {
     addMilliseconds(whole);
 }
 
-// A tick shorter than a second carries at most once per level, which is all that it can
-// need while Milliseconds stays below 1000. A tick of a second or more (the program was
-// held up, or the computer slept) carries all of it at once: stepping once per level
-// would leave a thousand or more in Milliseconds, a malformed time text for a lap to
-// record, and the seconds behind the real time. A reading behind the last one, which a
-// monotonic counter never gives, takes the same way, which borrows across the levels.
+// A tick shorter than a second carries at most once per level. That is all it can need
+// while Milliseconds stays below 1000. A tick of a second or more (the program was held
+// up, or the computer slept) carries everything at once. Stepping once per level would
+// leave 1000 or more in Milliseconds: a malformed time text for a lap to record, and the
+// seconds behind the real time. A reading earlier than the last one also takes this path,
+// which borrows across the levels. A monotonic counter never gives such a reading.
 void Clock::addMilliseconds(std::int64_t whole) {
     if (whole < 0 || whole >= 1000) {
         carryAll(Milliseconds + whole);

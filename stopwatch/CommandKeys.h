@@ -52,10 +52,10 @@ struct CommandKey {
     const char* description;
 };
 
-// Every key of the program and its command. The polled keys act in this order when
-// several were pressed since the last poll. F11 and Shift+F11 are one key to the key
-// state, which watches keys without their modifiers: a press of it goes to whichever of
-// the two shortcuts Qt activates, so the two rows share their reach and scope.
+// Every key of the program and its command. When several polled keys were pressed since
+// the last poll, they act in this order. The key state watches keys without their
+// modifiers, so F11 and Shift+F11 are one key to it. A press of F11 goes to whichever of
+// the two shortcuts Qt activates; the two rows therefore share their reach and scope.
 inline constexpr std::array CommandKeys = {
     CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch, "计次"},
     CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere, "开始或继续"},

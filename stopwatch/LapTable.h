@@ -10,7 +10,7 @@ public:
     static constexpr int SlotCount = 10;
     using Slots = std::array<QString, SlotCount>;
 
-    // Where a lap went, which tells the window what else the lap asks of it.
+    // Where a lap went. It tells the window what else to do for the lap.
     enum class LapOutcome {
         IntoFirstSlot,  // a fresh table: the last save notice no longer applies
         IntoLaterSlot,

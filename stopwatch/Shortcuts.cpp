@@ -11,7 +11,7 @@ std::size_t rowOf(Qt::Key key) {
     return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
 }
 
-// What a key that reads so now will read once released: its toggle alone.
+// The state that a key reading `state` now will have once released: its toggle bit only.
 std::int16_t onceReleased(std::int16_t state) { return static_cast<std::int16_t>(state & 1); }
 
 }  // namespace

@@ -19,12 +19,12 @@ public:
     using ResetOffered = std::function<bool()>;
     using Run = std::function<void(Command)>;
 
-    // A key of the table went down, a new press and not the keyboard's auto-repeat; state
-    // is the key's state right after, and withStopwatch whether the keyboard is with the
-    // stopwatch (see KeyScope). A press is judged here, as it goes down: one outside its
-    // key's scope is dropped, and so is a Delete pressed while reset is not offered, or it
-    // would wipe the time of a clock stopped later (by a key held meanwhile, or the next
-    // stop).
+    // A key of the table went down: a new press, not the keyboard's auto-repeat. `state`
+    // is the key's state right after; `withStopwatch` tells whether the keyboard is with
+    // the stopwatch (see KeyScope). Each press is judged here, as it goes down. A press
+    // outside its key's scope is dropped. So is a Delete pressed while reset is not
+    // offered: kept, it would wipe the time of a clock stopped later (by a key held
+    // meanwhile, or by the next stop).
     void keyWentDown(Qt::Key key, std::int16_t state, bool withStopwatch,
                      const ResetOffered& resetOffered);
 
@@ -34,8 +34,8 @@ public:
     bool takeShortcutPress(Qt::Key key);
 
     // Runs the command of every polled key pressed and released since its last action, in
-    // the table's order: Space, F5, F6, Delete. A Delete acts only while reset is offered;
-    // one that a command before it in this poll took the offer from is dropped.
+    // the table's order: Space, F5, F6, Delete. A Delete acts only while reset is offered.
+    // When an earlier command in the same poll takes the offer away, the Delete is dropped.
     void PollShortcuts(const KeyReader& keys, const ResetOffered& resetOffered, const Run& run);
 
 private:

@@ -41,8 +41,8 @@ public:
     void setListener(StopwatchListener* listener) { m_listener = listener; }
 
     Clock::LoadResult load();
-    // Brings the clock up to the counter. The commands read the time as the last tick
-    // left it, so their caller ticks right before them to read the time of their moment.
+    // Brings the clock up to the counter. The commands use the time of the last tick, so
+    // the caller ticks right before a command to get the time of its moment.
     Clock::TickResult tick();
 
     void start();
