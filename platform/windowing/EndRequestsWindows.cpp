@@ -5,13 +5,13 @@
 
 #include "EndRequests.h"
 
-// Windows asks every top-level window whether the session may end (WM_QUERYENDSESSION)
-// and then says that it does (WM_ENDSESSION), after which it ends the process. The
-// program saves at the question, so that the laps are safe whatever the user's choice in
-// the other programs' prompts, and agrees; the answer comes after the save, since the
-// process ends with it. A window that only hears the end (another program cancelled
-// nothing, but this one missed the question) saves then. Closing a window
-// (WM_CLOSE, as Alt+F4 and the task manager send) goes the usual way through the window.
+// Windows asks every top-level window whether the session may end (WM_QUERYENDSESSION).
+// It then says that the session ends (WM_ENDSESSION), and ends the process. The program
+// saves when asked, whatever the user later chooses in other programs' prompts, and then
+// agrees; the answer comes after the save, because the process may end with it. A window
+// that missed the question and only hears the end saves then. Closing a window
+// (WM_CLOSE, which Alt+F4 and the task manager send) takes the usual way through the
+// window.
 struct EndRequests::Listener final : QAbstractNativeEventFilter {
     explicit Listener(EndRequests& owner) : requests(owner) {
         QCoreApplication::instance()->installNativeEventFilter(this);

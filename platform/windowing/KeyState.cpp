@@ -28,9 +28,9 @@ std::int16_t KeyState::read(int key) const {
 }
 
 // Auto-repeat comes as presses of a key that is already down, or as pairs of release and
-// press that the toolkit marks as repeats where it can tell. Where it cannot, the press
-// bears the same window-system time as the release before it; a real press again needs
-// at least a millisecond.
+// press that the toolkit marks as repeats where it can tell. Where it cannot, the repeated
+// press has the same window-system time as the release before it. A real second press
+// comes at least a millisecond later.
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     // A key event reaches the window first and is then passed on to widgets and their
     // parents; taking it at the window sees each event exactly once. A press reaches it

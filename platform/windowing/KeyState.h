@@ -6,10 +6,11 @@
 
 class QWindow;
 
-// The state of a few keys as the program's own key events leave it, whichever of its
-// windows has them: for each key whether it is down now, and a toggle that flips with
-// every press. A read gives both in one 16-bit value: negative while the key is down,
-// lowest bit the toggle. Keyboard auto-repeat is not a press: a held key is one press.
+// The state of a few keys, kept from the program's own key events in any of its windows.
+// For each key it knows whether the key is down now, and keeps a toggle that flips with
+// every press. A read gives both in one 16-bit value: negative while the key is down, and
+// the lowest bit is the toggle. Keyboard auto-repeat is not a press: a held key is one
+// press.
 class KeyState : public QObject {
     Q_OBJECT
 

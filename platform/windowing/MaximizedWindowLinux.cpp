@@ -13,10 +13,10 @@
 
 namespace {
 
-// A Wayland client cannot place its windows, nor choose the output they open on: only a
-// full-screen window is put on an output it names, and only as it is mapped. Qt names the
-// screen that the widget's geometry lies on, whatever screen it was given: the geometry
-// goes there too.
+// A Wayland client cannot place its windows or choose the output they open on. Only a
+// full-screen window can name its output, and only when it is mapped. Qt names the screen
+// that the widget's geometry lies on, whatever screen the widget was given, so the
+// geometry is moved to that screen too.
 void showFullScreenOn(QWidget* window, QScreen* screen) {
     if (window->isVisible()) window->hide();
     window->setScreen(screen);

@@ -17,11 +17,11 @@ public:
     virtual ~MessageBoxes() = default;
     // A modal message with one OK button.
     virtual void show(const QString& text, const QString& caption, MessageIcon icon) = 0;
-    // A notice that stops nothing: it shows above every window of the program without
-    // taking the keyboard from the one that has it, with one button per choice, the first
-    // the default, and returns at once. chosen gets the index of the choice taken; closing
-    // the notice takes the last. A new notice takes the place of one still shown, whose
-    // choice is then never made.
+    // A notice that stops nothing. It shows above every window of the program, without
+    // taking the keyboard from the window that has it, and returns at once. It has one
+    // button per choice; the first is the default. `chosen` gets the index of the choice
+    // taken; closing the notice counts as the last choice. A new notice replaces one that
+    // is still shown, and the old one's choice is then never made.
     virtual void offer(const QString& text, const QString& caption, MessageIcon icon,
                        const QStringList& choices, std::function<void(int choice)> chosen) = 0;
     // Asks for a file to save into, of the kinds the filter names ("文本文件 (*.txt)"),

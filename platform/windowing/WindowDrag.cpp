@@ -32,11 +32,12 @@ void WindowDrag::finish() {
     deleteLater();
 }
 
-// The window system's move keeps the window's offset to the pointer as the last pointer
-// event in the window found it, taken against where the window was last put. That holds
-// once the window has caught up with the pointer: the move is handed over at a move that
-// finds the pointer on the grabbed point. A window system that does not let the window
-// move itself moves it only by its own move, which is handed over as soon as that shows.
+// The window system's move keeps the offset between the window and the pointer that the
+// last pointer event in the window showed, measured from where the window was last put.
+// That offset is right once the window has caught up with the pointer, so the move is
+// handed over at a move that finds the pointer on the grabbed point. Some window systems
+// do not let a window move itself. There the window moves only by the system's own move,
+// which is handed over as soon as that shows.
 bool WindowDrag::handOver() {
     if (!m_systemMoveOffered || !m_handle) return false;
     m_systemMoveOffered = m_handle->startSystemMove();
@@ -44,9 +45,9 @@ bool WindowDrag::handOver() {
 }
 
 // Whether the window has not gone where it was put. Once the window system has said that
-// it went there, the pointer's offset from the grabbed point is the pointer's travel since
-// then. Before that, a move may find the window where it stood before; a window system
-// that lets the mouse move on twice without a word has not moved it.
+// the window went there, the pointer's offset from the grabbed point is the pointer's
+// travel since then. Before that, a move may still find the window at its old place. If
+// the mouse moves twice without word from the window system, the window did not move.
 bool WindowDrag::leftBehind(const QMouseEvent& move) const {
     constexpr int UnansweredMoves = 2;
     if (!m_answered) return m_unansweredMoves >= UnansweredMoves;

@@ -11,14 +11,14 @@ class QWidget;
 // Moves a window with the mouse, from a press on one of its widgets until the button
 // is released.
 //
-// A top-level window: once the mouse has moved past the drag distance, the window follows
-// the mouse moves that the pressed widget gets, keeping the point that was pressed under
-// the pointer, and the window system's own move takes over where it offers one: at a move
-// that finds the pointer on that point, or that finds the window not where it was put,
-// since tiling window managers and Wayland compositors carry out no move but their own.
-// Waiting for the first real move keeps double-clicks on the widget intact: a window
-// manager that moves the window holds the pointer until the release and would swallow
-// the second click.
+// A top-level window starts to move once the mouse has moved past the drag distance. It
+// then follows the mouse moves that the pressed widget gets, and keeps the pressed point
+// under the pointer. The window system's own move takes over where it offers one: at the
+// first move that finds the pointer on that point, or that finds the window somewhere
+// other than where it was put. Tiling window managers and Wayland compositors carry out
+// no move but their own. Nothing moves before the drag distance, so that a double-click
+// on the widget still works: a window manager that moves the window holds the pointer
+// until the release, and would swallow the second click.
 //
 // A child window inside its container follows the mouse's travel from the first move,
 // as the window system moves a child window by its caption, and may leave the

@@ -12,9 +12,10 @@ class QWidget;
 // of the desktop, the area of a widget inside a container.
 QRect windowScreenRect(const QWidget* window);
 
-// Moves a window into a container, or with no container out onto the desktop as a
-// frameless window of its own (a tool window if it has that style). Its position keeps
-// its numbers, now counted from the new parent's corner; it is hidden until shown.
+// Moves a window into a container. Without a container, the window moves out onto the
+// desktop as a frameless window of its own (a tool window if it has that style). Its
+// position keeps its numbers, now counted from the new parent's corner. It stays hidden
+// until it is shown.
 void setWindowParent(QWidget* window, QWidget* container);
 
 // Moves a window of the desktop to the given screen position and keeps it above all

@@ -34,9 +34,8 @@ void setMaximized(QWidget* window, bool maximized, const QRect& bounds) {
         return;
     }
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    // A compositor without a maximised state (sway) answers with the window's state as it
-    // was; the window then takes the screen as a full screen, the one state that puts it
-    // there.
+    // A compositor without a maximised state (sway) answers with the window's old state.
+    // The window then goes full screen, the only state that puts it over the screen.
     if (!handle) return;
     QObject::connect(
         handle, &QWindow::windowStateChanged, window,
@@ -83,8 +82,8 @@ void keepWindowOnScreen(QWidget* window) {
     };
     for (QScreen* screen : QGuiApplication::screens()) watch(screen);
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window, watch);
-    // Qt moves the windows of a screen that went away to another one after it has said
-    // so: the window is looked at once that has happened.
+    // Qt moves the windows of a removed screen to another screen only after it announces
+    // the removal. So the window is checked once that has happened.
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window,
                      [window, keep] { QTimer::singleShot(0, window, keep); });
 }

@@ -17,9 +17,9 @@ bool programPlacesWindows();
 // window system refuses, the window keeps its size.
 void resizeFromCorner(QWidget* window, const QSize& minimum);
 
-// Maximises the window to the given bounds, or restores it to them: placed there and
-// brought to the top where the program places windows, else by the window system's own
-// maximised state.
+// Maximises the window to the given bounds, or restores it to them. Where the program
+// places windows, the window is put there and brought to the top; elsewhere the window
+// system's own maximised state does it.
 void setMaximized(QWidget* window, bool maximized, const QRect& bounds);
 
 // Where a top-level window lies on the screen, frame included, in screen pixels.
@@ -39,9 +39,9 @@ void minimizeWindow(QWidget* window);
 // that it can still be dragged.
 QPoint centredPosition(const QSize& window, const QRect& available);
 
-// Where a window goes when the screen changes under it: as little moved as brings it
-// inside the available area, and where it is larger than the area, its top-left corner,
-// and so its title bar, inside.
+// Where a window goes when the screen changes under it. It moves as little as needed to
+// lie inside the available area. A window larger than the area keeps its top-left corner,
+// and so its title bar, inside it.
 QPoint keptOnScreen(const QRect& window, const QRect& available);
 
 // From now on moves the top-level window back onto its screen whenever a screen changes
