@@ -2,21 +2,20 @@
 
 The program joins the session as the session's user, from a copy of its own in a
 temporary directory. Its windows are read from the compositor's tree (swaymsg); keys go
-through wtype and the mouse through the tests' own virtual pointer, as a user's would.
+through wtype and the mouse through the tests' own virtual pointer, as a user's would:
+the session's one pointer, which with-sway keeps when WITH_SWAY_POINTER names it.
 """
 
 import json
 import os
 import pwd
 import shutil
+import socket
 import subprocess
 import tempfile
 import time
 
 from stopwatch import MAIN_TITLE, RECORD_FILE, contents, wait_until
-
-# The session's only output.
-SCREEN = (1920, 1080)
 
 
 def swaymsg(*arguments):
@@ -40,20 +39,20 @@ def as_session_user():
 
 
 class Pointer:
-    """The virtual pointer: moves to points of the screen and presses the left button,
-    each step taken by the compositor before the next."""
+    """The session's virtual pointer: moves to points of the screen and presses the left
+    button, each step taken by the compositor before the next. One test at a time
+    drives it."""
 
-    def __init__(self, executable):
-        self.process = subprocess.Popen([executable, str(SCREEN[0]), str(SCREEN[1])],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        text=True)
+    def __init__(self):
+        self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.connection.connect(os.environ["WITH_SWAY_POINTER_SOCKET"])
+        self.answers = self.connection.makefile("r", encoding="ascii")
 
     def send(self, command, settle=0.05):
         """One command; then time for the program to take what the compositor passed on,
         unless the steps are to come quickly (a double-click)."""
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
+        self.connection.sendall((command + "\n").encode("ascii"))
+        answer = self.answers.readline().strip()
         assert answer == "ok", f"the virtual pointer answered {answer!r} to {command}"
         time.sleep(settle)
 
@@ -72,8 +71,9 @@ class Pointer:
         self.up()
 
     def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=10)
+        # The pointer stays; a button left pressed is released once the test has gone.
+        self.answers.close()
+        self.connection.close()
 
 
 class SwayStopwatch:

@@ -4,7 +4,8 @@ by the compositor, and its keys and close glyph save as on X11.
 
 The main window floats by a rule of the session's own, as a user of a tiling compositor
 would have it.
-Usage: test_wayland.py PROGRAM VIRTUAL_POINTER, inside tests/support/with-sway.
+Usage: test_wayland.py PROGRAM, inside tests/support/with-sway with WITH_SWAY_POINTER
+naming the tests' virtual-pointer program.
 """
 
 import sys
@@ -15,7 +16,6 @@ from stopwatch import MAIN_TITLE, blocks, slots, wait_until
 from sway import Pointer, SwayStopwatch, swaymsg
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
-VIRTUAL_POINTER = sys.argv.pop(1) if len(sys.argv) > 1 else "build/tests/support/virtual-pointer"
 
 # Points of the main window, in its own pixels: on the title bar clear of its glyphs and
 # caption, the close glyph, and one in the corner square of the resize.
@@ -42,8 +42,8 @@ class SessionTest:
         swaymsg(f'for_window [title="^{MAIN_TITLE}$"] floating enable')
 
     def setUp(self):
-        # The seat has its pointer before the program starts, as with a mouse.
-        self.pointer = Pointer(VIRTUAL_POINTER)
+        # The seat has had its pointer since the session started, as with a mouse.
+        self.pointer = Pointer()
         self.addCleanup(self.pointer.close)
         self.stopwatch = SwayStopwatch(EXECUTABLE, self.ENVIRONMENT)
         self.addCleanup(self.stopwatch.stop)
