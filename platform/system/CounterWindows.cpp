@@ -3,8 +3,8 @@
 #include "Counter.h"
 
 // The performance counter counts from the start of Windows, sleep and hibernation
-// included, unlike the "unbiased" interrupt time; it is also the finest clock Windows
-// offers. Both calls always succeed on Windows XP and later.
+// included; the "unbiased" interrupt time does not count them. It is also the finest clock
+// that Windows offers. Both calls always succeed on Windows XP and later.
 
 bool BootTimeCounter::queryFrequency(std::int64_t& ticksPerSecond) {
     LARGE_INTEGER frequency{};

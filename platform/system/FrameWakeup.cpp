@@ -29,9 +29,9 @@ std::vector<FrameWakeup::Member>::iterator FrameWakeup::find(Place place) {
     return member != m_members.end() && member->place == place ? member : m_members.end();
 }
 
-// A member's handler may stop or destroy any timer, its own included: each is served only
-// if it still belongs to the wake-up when its turn comes, and through a copy of its
-// handler, which may go away with the member while it runs.
+// A member's handler may stop or destroy any timer, its own included. So a member is
+// served only if it still belongs to the wake-up when its turn comes. It is served through
+// a copy of its handler, since the member may be destroyed while the handler runs.
 void FrameWakeup::wake() {
     std::vector<Place> places;
     places.reserve(m_members.size());

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The program's wake-up once per display frame: one precise timer that serves every timer
-// which wakes each frame, in the order those timers were made. Two windows that draw once
-// per frame so wake the program once, not twice at different moments, and a window that
+// that wakes each frame, in the order those timers were made. So two windows that draw
+// once per frame wake the program once, not twice at different moments. A window that
 // shows what an older window computes sees that frame's result. It sleeps while it serves
 // nobody.
 class FrameWakeup {

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QTime>
 
-// The computer's local date and time of day, read separately as a record block dates
-// itself: the date first, then the time.
+// The computer's local date and time of day. They are read separately, in the order a
+// record block is dated: the date first, then the time.
 class LocalClock {
 public:
     virtual ~LocalClock() = default;

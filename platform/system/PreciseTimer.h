@@ -5,11 +5,11 @@
 
 #include "platform/system/FrameWakeup.h"
 
-// A 1 ms-precise timer that keeps the interval and the enabled state its handler was
-// written for (a stored layout's `Interval` and `Enabled` read back exactly as set), while
-// its owner chooses how it really wakes: at that interval, once per display frame with the
-// program's other frame timers, or not at all while it knows that a tick would change
-// nothing. The choice saves wake-ups, never state.
+// A 1 ms-precise timer. It keeps the interval and the enabled state that its handler was
+// written for: a stored layout's `Interval` and `Enabled` read back exactly as set. Its
+// owner chooses separately how it really wakes: at that interval, once per display frame
+// with the program's other frame timers, or not at all while a tick would change nothing.
+// The choice saves wake-ups, never state.
 class PreciseTimer : public QObject {
     Q_OBJECT
 
