@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "platform/system/JournalFile.h"
 #include "records/JournalRecovery.h"
@@ -14,9 +15,8 @@
 namespace {
 
 struct Recovered {
-    bool ok = true;
+    FileError error;
     int laps = 0;
-    QString reason;
 };
 
 // The record file's folder, made where the run would have made it on its first save.
@@ -48,7 +48,7 @@ bool writeNotes(const JournalRecovery& recovery, const QString& path, QString& r
 Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& appender) {
     const RecordFileLocation& recordFile = recovery.recordFile();
     Recovered recovered;
-    const AppendResult appended = appender.appendLinesAfterTail(
+    recovered.error = appender.appendLinesAfterTail(
         recordFile.path, recovery.tailSize(), [&](const QByteArray& tail) {
             const QList<QStringList> missing = recovery.missingFrom(tail);
             recovered.laps = JournalRecovery::lapsIn(missing);
@@ -56,8 +56,6 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
             for (const QStringList& block : missing) lines << block;
             return lines;
         });
-    recovered.ok = appended.ok;
-    recovered.reason = appended.reason;
     return recovered;
 }
 
@@ -89,9 +87,10 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
     }
     const Recovered recovered =
         recovery.unsaved().isEmpty() ? Recovered{} : writeMissingBlocks(recovery, appender);
-    if (!recovered.ok) {
+    if (recovered.error) {
         report.failed = true;
-        report.text += unrecoveredLapsText(recovered.laps, path, recovered.reason) + '\n';
+        report.text +=
+            unrecoveredLapsText(recovered.laps, path, fileErrorText(recovered.error)) + '\n';
         return;
     }
     if (!journal.write(encodeJournalEntry({.kind = JournalEntry::Kind::Recovered})) ||

@@ -45,7 +45,9 @@ std::unique_ptr<JournalFile> JournalFile::create(const QString& folder, QString&
             reason = fileErrorText(made.error);
             return nullptr;
         }
-        if (!made.file || !lockedForThisCopy(*made.file) || !made.file->stillAtPath()) continue;
+        if (!made.file || !lockedForThisCopy(*made.file) || !surelyStillAtPath(*made.file)) {
+            continue;
+        }
         std::unique_ptr<JournalFile> journal(new JournalFile(std::move(made.file), path, 0));
         journal->m_flusher = std::thread([raw = journal.get()] { raw->flushWhenAsked(); });
         return journal;
@@ -58,7 +60,7 @@ std::unique_ptr<JournalFile> JournalFile::takeOver(const QString& path) {
     AppendOpening opened = systemAppendFileSystem()->openExisting(path);
     if (!opened.file) return nullptr;
     const LockAttempt attempt = opened.file->tryLock();
-    if (attempt.result != LockAttempt::Result::Taken || !opened.file->stillAtPath()) {
+    if (attempt.result != LockAttempt::Result::Taken || !surelyStillAtPath(*opened.file)) {
         return nullptr;
     }
     qint64 size = 0;
@@ -109,7 +111,7 @@ bool JournalFile::readAll(QByteArray& bytes) {
     return !m_file->readEnding(m_size, m_size, bytes);
 }
 
-bool JournalFile::remove() { return m_file->remove(); }
+bool JournalFile::remove() { return !m_file->remove(); }
 
 // Entries written while a flush is under way are flushed together by the next one.
 void JournalFile::flushWhenAsked() {
