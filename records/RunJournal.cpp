@@ -1,8 +1,10 @@
 #include "RunJournal.h"
 
+#include <QDir>
 #include <cstdlib>
 #include <utility>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/Folders.h"
 #include "platform/system/JournalFile.h"
 #include "platform/system/LocalClock.h"
@@ -27,6 +29,12 @@ JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     Q_UNREACHABLE();
 }
 
+// A folder that cannot be made is named, as the record file's is.
+QString creationFailureText(const FileError& error, const QString& folder) {
+    if (error.reason != FileErrorReason::FolderNotMade) return fileErrorText(error);
+    return QStringLiteral("无法创建文件夹“%1”").arg(QDir::toNativeSeparators(folder));
+}
+
 }  // namespace
 
 QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + FolderName; }
@@ -34,14 +42,17 @@ QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + Fold
 std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
                                               const RecordFileLocation& recordFile,
                                               LocalClock& localClock, QString& reason) {
-    std::unique_ptr<JournalFile> file = JournalFile::create(folder, reason);
-    if (!file) return nullptr;
+    std::unique_ptr<JournalFile> file;
+    if (const FileError error = JournalFile::create(folder, file)) {
+        reason = creationFailureText(error, folder);
+        return nullptr;
+    }
     JournalEntry opened{.kind = JournalEntry::Kind::Opened,
                         .date = localClock.currentDate(),
                         .time = localClock.currentTime(),
                         .recordPath = recordFile.path,
                         .folderToCreate = recordFile.folderToCreate};
-    if (!file->write(encodeJournalEntry(opened))) {
+    if (const FileError error = file->write(encodeJournalEntry(opened))) {
         reason = QStringLiteral("无法写入文件");
         static_cast<void>(file->remove());
         return nullptr;

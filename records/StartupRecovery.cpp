@@ -59,12 +59,20 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
     return recovered;
 }
 
+// Notes on the disk that the run is recovered, then removes the journal.
+FileError removeRecovered(JournalFile& journal) {
+    const QByteArray recovered = encodeJournalEntry({.kind = JournalEntry::Kind::Recovered});
+    if (const FileError error = journal.write(recovered)) return error;
+    if (const FileError error = journal.flushNow()) return error;
+    return journal.remove();
+}
+
 // A journal is removed only once its notes and blocks are written; it says so first, so
 // that a start that stops before the removal does not write them again. Notes that cannot
 // be written keep the whole journal, blocks too, for the next start.
 void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryReport& report) {
     QByteArray bytes;
-    if (!journal.readAll(bytes)) return;
+    if (const FileError error = journal.readAll(bytes)) return;
     const JournalRecovery recovery(readJournal(bytes).entries);
     if (recovery.unsaved().isEmpty() && !recovery.hasNotes()) {
         static_cast<void>(journal.remove());
@@ -93,10 +101,7 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
             unrecoveredLapsText(recovered.laps, path, fileErrorText(recovered.error)) + '\n';
         return;
     }
-    if (!journal.write(encodeJournalEntry({.kind = JournalEntry::Kind::Recovered})) ||
-        !journal.flushNow() || !journal.remove()) {
-        return;
-    }
+    if (const FileError error = removeRecovered(journal)) return;
     if (recovered.laps > 0) report.text += recoveredLapsText(recovered.laps, path) + '\n';
     if (!notesPath.isEmpty()) report.text += recoveredNotesText(notesPath) + '\n';
 }
