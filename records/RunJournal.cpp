@@ -1,7 +1,6 @@
 #include "RunJournal.h"
 
 #include <QDir>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/system/FileErrorText.h"
@@ -12,8 +11,6 @@
 namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
-// The status a process ended by the test hook ends with.
-constexpr int TestHookStatus = 70;
 
 JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     switch (command) {
@@ -61,9 +58,7 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
 }
 
 RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock)
-    : m_file(std::move(file)),
-      m_localClock(localClock),
-      m_endBeforeSavedNoted(qEnvironmentVariableIsSet("TORVANE_TEST_HOOK_END_BEFORE_SAVE_NOTED")) {}
+    : m_file(std::move(file)), m_localClock(localClock) {}
 
 RunJournal::~RunJournal() = default;
 
@@ -102,10 +97,7 @@ int RunJournal::noteSave(QDate date, QTime time, const LapTable::Slots& texts) {
     return save;
 }
 
-void RunJournal::noteSaved(int save) {
-    if (m_endBeforeSavedNoted) std::_Exit(TestHookStatus);
-    write({.kind = JournalEntry::Kind::Saved, .save = save});
-}
+void RunJournal::noteSaved(int save) { write({.kind = JournalEntry::Kind::Saved, .save = save}); }
 
 void RunJournal::end(bool recordsSafe) {
     if (recordsSafe) {
