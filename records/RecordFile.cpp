@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/LineAppender.h"
 #include "platform/system/LocalClock.h"
 
@@ -45,8 +46,9 @@ void RecordFile::queue(const LapTable::Slots& texts) {
 RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
     while (!m_waiting.isEmpty()) {
         const QStringList& block = m_waiting.front().block;
-        const AppendResult appended = m_appender.appendLines(path, block);
-        if (!appended.ok) return {SaveStatus::Failed, path, appended.reason, block};
+        if (const FileError error = m_appender.appendLines(path, block)) {
+            return {SaveStatus::Failed, path, fileErrorText(error), block};
+        }
         m_waiting.removeFirst();
     }
     return {SaveStatus::Saved, path, {}, {}};

@@ -1,8 +1,9 @@
 #include "RunJournal.h"
 
-#include <cstdlib>
+#include <QDir>
 #include <utility>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/Folders.h"
 #include "platform/system/JournalFile.h"
 #include "platform/system/LocalClock.h"
@@ -10,8 +11,6 @@
 namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
-// The status a process ended by the test hook ends with.
-constexpr int TestHookStatus = 70;
 
 JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     switch (command) {
@@ -27,6 +26,12 @@ JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     Q_UNREACHABLE();
 }
 
+// A folder that cannot be made is named, as the record file's is.
+QString creationFailureText(const FileError& error, const QString& folder) {
+    if (error.reason != FileErrorReason::FolderNotMade) return fileErrorText(error);
+    return QStringLiteral("无法创建文件夹“%1”").arg(QDir::toNativeSeparators(folder));
+}
+
 }  // namespace
 
 QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + FolderName; }
@@ -34,14 +39,17 @@ QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + Fold
 std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
                                               const RecordFileLocation& recordFile,
                                               LocalClock& localClock, QString& reason) {
-    std::unique_ptr<JournalFile> file = JournalFile::create(folder, reason);
-    if (!file) return nullptr;
+    std::unique_ptr<JournalFile> file;
+    if (const FileError error = JournalFile::create(folder, file)) {
+        reason = creationFailureText(error, folder);
+        return nullptr;
+    }
     JournalEntry opened{.kind = JournalEntry::Kind::Opened,
                         .date = localClock.currentDate(),
                         .time = localClock.currentTime(),
                         .recordPath = recordFile.path,
                         .folderToCreate = recordFile.folderToCreate};
-    if (!file->write(encodeJournalEntry(opened))) {
+    if (const FileError error = file->write(encodeJournalEntry(opened))) {
         reason = QStringLiteral("无法写入文件");
         static_cast<void>(file->remove());
         return nullptr;
@@ -50,9 +58,7 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
 }
 
 RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock)
-    : m_file(std::move(file)),
-      m_localClock(localClock),
-      m_endBeforeSavedNoted(qEnvironmentVariableIsSet("TORVANE_TEST_HOOK_END_BEFORE_SAVE_NOTED")) {}
+    : m_file(std::move(file)), m_localClock(localClock) {}
 
 RunJournal::~RunJournal() = default;
 
@@ -91,10 +97,7 @@ int RunJournal::noteSave(QDate date, QTime time, const LapTable::Slots& texts) {
     return save;
 }
 
-void RunJournal::noteSaved(int save) {
-    if (m_endBeforeSavedNoted) std::_Exit(TestHookStatus);
-    write({.kind = JournalEntry::Kind::Saved, .save = save});
-}
+void RunJournal::noteSaved(int save) { write({.kind = JournalEntry::Kind::Saved, .save = save}); }
 
 void RunJournal::end(bool recordsSafe) {
     if (recordsSafe) {

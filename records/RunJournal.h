@@ -53,7 +53,4 @@ private:
     std::unique_ptr<JournalFile> m_file;
     LocalClock& m_localClock;
     std::atomic<int> m_saves = 0;
-    // A test hook: the process ends right after a save's append, before the journal
-    // notes it, as a crash at that moment would.
-    const bool m_endBeforeSavedNoted;
 };

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "platform/system/JournalFile.h"
 #include "records/JournalRecovery.h"
@@ -14,9 +15,8 @@
 namespace {
 
 struct Recovered {
-    bool ok = true;
+    FileError error;
     int laps = 0;
-    QString reason;
 };
 
 // The record file's folder, made where the run would have made it on its first save.
@@ -48,7 +48,7 @@ bool writeNotes(const JournalRecovery& recovery, const QString& path, QString& r
 Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& appender) {
     const RecordFileLocation& recordFile = recovery.recordFile();
     Recovered recovered;
-    const AppendResult appended = appender.appendLinesAfterTail(
+    recovered.error = appender.appendLinesAfterTail(
         recordFile.path, recovery.tailSize(), [&](const QByteArray& tail) {
             const QList<QStringList> missing = recovery.missingFrom(tail);
             recovered.laps = JournalRecovery::lapsIn(missing);
@@ -56,9 +56,15 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
             for (const QStringList& block : missing) lines << block;
             return lines;
         });
-    recovered.ok = appended.ok;
-    recovered.reason = appended.reason;
     return recovered;
+}
+
+// Notes on the disk that the run is recovered, then removes the journal.
+FileError removeRecovered(JournalFile& journal) {
+    const QByteArray recovered = encodeJournalEntry({.kind = JournalEntry::Kind::Recovered});
+    if (const FileError error = journal.write(recovered)) return error;
+    if (const FileError error = journal.flushNow()) return error;
+    return journal.remove();
 }
 
 // A journal is removed only once its notes and blocks are written; it says so first, so
@@ -66,7 +72,7 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
 // be written keep the whole journal, blocks too, for the next start.
 void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryReport& report) {
     QByteArray bytes;
-    if (!journal.readAll(bytes)) return;
+    if (const FileError error = journal.readAll(bytes)) return;
     const JournalRecovery recovery(readJournal(bytes).entries);
     if (recovery.unsaved().isEmpty() && !recovery.hasNotes()) {
         static_cast<void>(journal.remove());
@@ -89,15 +95,13 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
     }
     const Recovered recovered =
         recovery.unsaved().isEmpty() ? Recovered{} : writeMissingBlocks(recovery, appender);
-    if (!recovered.ok) {
+    if (recovered.error) {
         report.failed = true;
-        report.text += unrecoveredLapsText(recovered.laps, path, recovered.reason) + '\n';
+        report.text +=
+            unrecoveredLapsText(recovered.laps, path, fileErrorText(recovered.error)) + '\n';
         return;
     }
-    if (!journal.write(encodeJournalEntry({.kind = JournalEntry::Kind::Recovered})) ||
-        !journal.flushNow() || !journal.remove()) {
-        return;
-    }
+    if (const FileError error = removeRecovered(journal)) return;
     if (recovered.laps > 0) report.text += recoveredLapsText(recovered.laps, path) + '\n';
     if (!notesPath.isEmpty()) report.text += recoveredNotesText(notesPath) + '\n';
 }

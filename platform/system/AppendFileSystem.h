@@ -31,8 +31,9 @@ public:
 
     // Takes the lock at once if no other copy holds it.
     [[nodiscard]] virtual LockAttempt tryLock() = 0;
-    // Whether the path still names this file, not one that replaced it or nothing.
-    [[nodiscard]] virtual bool stillAtPath() = 0;
+    // Whether the path still names this file, not one that replaced it or nothing. A path
+    // that names nothing is an answer, not an error.
+    [[nodiscard]] virtual FileError stillAtPath(bool& atPath) = 0;
     [[nodiscard]] virtual FileError readSize(qint64& size) = 0;
     // The `count` bytes just before `end`, fewer where the file starts: two tell whether
     // the file's last line is ended. None from a file that this copy may write but not
@@ -44,10 +45,18 @@ public:
     [[nodiscard]] virtual FileError writeAtEnd(const QByteArray& bytes, qint64 end) = 0;
     // Puts what was written on the disk.
     [[nodiscard]] virtual FileError flush() = 0;
-    [[nodiscard]] virtual bool truncate(qint64 size) = 0;
+    [[nodiscard]] virtual FileError truncate(qint64 size) = 0;
     // Removes the file from its folder; only for a file that this save created.
-    [[nodiscard]] virtual bool remove() = 0;
+    [[nodiscard]] virtual FileError remove() = 0;
 };
+
+// Whether the path surely still names the file. A path that cannot be checked counts as
+// one that names another file: opening it again tells more.
+[[nodiscard]] inline bool surelyStillAtPath(AppendFile& file) {
+    bool atPath = false;
+    if (file.stillAtPath(atPath)) return false;
+    return atPath;
+}
 
 // A file, or why there is none; neither when the file went away while it was opened.
 struct AppendOpening {

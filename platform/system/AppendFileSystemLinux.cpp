@@ -52,11 +52,18 @@ public:
         return {LockAttempt::Result::Failed, systemFileError(errno)};
     }
 
-    bool stillAtPath() override {
+    // A path that leads nowhere names no file; any other failure to look it up is an
+    // error.
+    FileError stillAtPath(bool& atPath) override {
+        atPath = false;
         struct stat opened {};
-        struct stat atPath {};
-        return ::fstat(m_fd, &opened) == 0 && ::stat(m_path.constData(), &atPath) == 0 &&
-               sameFile(opened, atPath);
+        if (::fstat(m_fd, &opened) != 0) return systemFileError(errno);
+        struct stat named {};
+        if (::stat(m_path.constData(), &named) != 0) {
+            return errno == ENOENT || errno == ENOTDIR ? FileError{} : systemFileError(errno);
+        }
+        atPath = sameFile(opened, named);
+        return {};
     }
 
     FileError readSize(qint64& size) override {
@@ -121,15 +128,17 @@ public:
         return ::fdatasync(m_fd) == 0 ? FileError{} : systemFileError(errno);
     }
 
-    bool truncate(qint64 size) override {
+    FileError truncate(qint64 size) override {
         int truncated = 0;
         do {
             truncated = ::ftruncate(m_fd, size);
         } while (truncated != 0 && errno == EINTR);
-        return truncated == 0;
+        return truncated == 0 ? FileError{} : systemFileError(errno);
     }
 
-    bool remove() override { return ::unlink(m_path.constData()) == 0; }
+    FileError remove() override {
+        return ::unlink(m_path.constData()) == 0 ? FileError{} : systemFileError(errno);
+    }
 
 private:
     QByteArray m_path;

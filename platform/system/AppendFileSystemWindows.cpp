@@ -58,17 +58,25 @@ public:
         return {LockAttempt::Result::Failed, systemFileError(static_cast<int>(error))};
     }
 
-    bool stillAtPath() override {
-        const HANDLE atPath = CreateFileW(m_path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (atPath == INVALID_HANDLE_VALUE) return false;
+    // A path that leads nowhere names no file; any other failure to look it up is an
+    // error.
+    FileError stillAtPath(bool& atPath) override {
+        atPath = false;
+        const HANDLE named = CreateFileW(m_path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (named == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+            return systemFileError(static_cast<int>(error));
+        }
         BY_HANDLE_FILE_INFORMATION opened{};
-        BY_HANDLE_FILE_INFORMATION named{};
-        const bool same = GetFileInformationByHandle(m_handle, &opened) != 0 &&
-                          GetFileInformationByHandle(atPath, &named) != 0 &&
-                          sameFile(opened, named);
-        CloseHandle(atPath);
-        return same;
+        BY_HANDLE_FILE_INFORMATION found{};
+        const bool read = GetFileInformationByHandle(m_handle, &opened) != 0 &&
+                          GetFileInformationByHandle(named, &found) != 0;
+        const FileError error = read ? FileError{} : lastError();
+        CloseHandle(named);
+        atPath = read && sameFile(opened, found);
+        return error;
     }
 
     FileError readSize(qint64& size) override {
@@ -129,21 +137,27 @@ public:
         return FlushFileBuffers(m_handle) != 0 ? FileError{} : lastError();
     }
 
-    bool truncate(qint64 size) override {
+    FileError truncate(qint64 size) override {
         FILE_END_OF_FILE_INFO end{};
         end.EndOfFile.QuadPart = size;
-        return SetFileInformationByHandle(m_handle, FileEndOfFileInfo, &end, sizeof end) != 0;
+        if (SetFileInformationByHandle(m_handle, FileEndOfFileInfo, &end, sizeof end) != 0) {
+            return {};
+        }
+        return lastError();
     }
 
     // Through the handle, which a created file was opened with the right to delete for;
     // an existing file, opened without that right, by its path, which every handle shares
-    // for deleting.
-    bool remove() override {
+    // for deleting. The error is the path's, the last way tried.
+    FileError remove() override {
         FILE_DISPOSITION_INFO remove{};
         remove.DeleteFile = TRUE;
-        return SetFileInformationByHandle(m_handle, FileDispositionInfo, &remove, sizeof remove) !=
-                   0 ||
-               DeleteFileW(m_path.c_str()) != 0;
+        if (SetFileInformationByHandle(m_handle, FileDispositionInfo, &remove, sizeof remove) !=
+                0 ||
+            DeleteFileW(m_path.c_str()) != 0) {
+            return {};
+        }
+        return lastError();
     }
 
 private:

@@ -12,10 +12,10 @@
 // failure never removes what another has saved.
 class GbkLineAppender final : public LineAppender {
 public:
-    [[nodiscard]] AppendResult appendLines(const QString& path, const QStringList& lines) override;
+    [[nodiscard]] FileError appendLines(const QString& path, const QStringList& lines) override;
     // Appends the lines that `linesFor` gives for the file's last `tailSize` bytes, read
     // under the same lock; none when it gives none.
-    [[nodiscard]] AppendResult appendLinesAfterTail(
+    [[nodiscard]] FileError appendLinesAfterTail(
         const QString& path, qint64 tailSize,
         const std::function<QStringList(const QByteArray& tail)>& linesFor);
 };

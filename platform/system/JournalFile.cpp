@@ -5,8 +5,6 @@
 #include <QDir>
 #include <utility>
 
-#include "FileErrorText.h"
-
 namespace {
 
 // Another copy starting at the same moment may be recovering a journal of this name.
@@ -27,11 +25,8 @@ JournalFile::JournalFile(std::unique_ptr<AppendFile> file, QString path, qint64 
 
 // A copy that starts while another recovers may find a name taken, or its new file
 // locked and removed by that recovery before it locked it: it tries another name.
-std::unique_ptr<JournalFile> JournalFile::create(const QString& folder, QString& reason) {
-    if (!QDir().mkpath(folder)) {
-        reason = QStringLiteral("无法创建文件夹“%1”").arg(QDir::toNativeSeparators(folder));
-        return nullptr;
-    }
+FileError JournalFile::create(const QString& folder, std::unique_ptr<JournalFile>& journal) {
+    if (!QDir().mkpath(folder)) return {FileErrorReason::FolderNotMade};
     const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
     const QString stem = QStringLiteral("%1/%2-%3")
                              .arg(folder)
@@ -41,24 +36,22 @@ std::unique_ptr<JournalFile> JournalFile::create(const QString& folder, QString&
         const QString path = stem + QStringLiteral("-%1").arg(attempt) + JournalSuffix;
         AppendOpening made = files->createNew(path);
         if (made.error.reason == FileErrorReason::AlreadyExists) continue;
-        if (made.error) {
-            reason = fileErrorText(made.error);
-            return nullptr;
+        if (made.error) return made.error;
+        if (!made.file || !lockedForThisCopy(*made.file) || !surelyStillAtPath(*made.file)) {
+            continue;
         }
-        if (!made.file || !lockedForThisCopy(*made.file) || !made.file->stillAtPath()) continue;
-        std::unique_ptr<JournalFile> journal(new JournalFile(std::move(made.file), path, 0));
+        journal.reset(new JournalFile(std::move(made.file), path, 0));
         journal->m_flusher = std::thread([raw = journal.get()] { raw->flushWhenAsked(); });
-        return journal;
+        return {};
     }
-    reason = fileErrorText({FileErrorReason::KeepsChanging});
-    return nullptr;
+    return {FileErrorReason::KeepsChanging};
 }
 
 std::unique_ptr<JournalFile> JournalFile::takeOver(const QString& path) {
     AppendOpening opened = systemAppendFileSystem()->openExisting(path);
     if (!opened.file) return nullptr;
     const LockAttempt attempt = opened.file->tryLock();
-    if (attempt.result != LockAttempt::Result::Taken || !opened.file->stillAtPath()) {
+    if (attempt.result != LockAttempt::Result::Taken || !surelyStillAtPath(*opened.file)) {
         return nullptr;
     }
     qint64 size = 0;
@@ -86,10 +79,10 @@ JournalFile::~JournalFile() {
     m_flusher.join();
 }
 
-bool JournalFile::write(const QByteArray& bytes) {
+FileError JournalFile::write(const QByteArray& bytes) {
     {
         const std::scoped_lock lock(m_writing);
-        if (m_file->writeAtEnd(bytes, m_size)) return false;
+        if (const FileError error = m_file->writeAtEnd(bytes, m_size)) return error;
         m_size += bytes.size();
     }
     if (m_flusher.joinable()) {
@@ -99,17 +92,17 @@ bool JournalFile::write(const QByteArray& bytes) {
         }
         m_changed.notify_all();
     }
-    return true;
+    return {};
 }
 
-bool JournalFile::flushNow() { return !m_file->flush(); }
+FileError JournalFile::flushNow() { return m_file->flush(); }
 
-bool JournalFile::readAll(QByteArray& bytes) {
+FileError JournalFile::readAll(QByteArray& bytes) {
     const std::scoped_lock lock(m_writing);
-    return !m_file->readEnding(m_size, m_size, bytes);
+    return m_file->readEnding(m_size, m_size, bytes);
 }
 
-bool JournalFile::remove() { return m_file->remove(); }
+FileError JournalFile::remove() { return m_file->remove(); }
 
 // Entries written while a flush is under way are flushed together by the next one.
 void JournalFile::flushWhenAsked() {

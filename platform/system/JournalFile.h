@@ -17,10 +17,10 @@
 // it on the disk soon after, so that a writer never waits for the disk.
 class JournalFile {
 public:
-    // A new journal in the folder, made when missing, locked for this copy; null with the
-    // reason when none can be made.
-    [[nodiscard]] static std::unique_ptr<JournalFile> create(const QString& folder,
-                                                             QString& reason);
+    // A new journal in the folder, made when missing, locked for this copy. A folder that
+    // cannot be made gives FolderNotMade, as the system does not say why.
+    [[nodiscard]] static FileError create(const QString& folder,
+                                          std::unique_ptr<JournalFile>& journal);
     // The journal at the path, locked for this copy; null when a running copy holds it,
     // it is gone, or it cannot be locked.
     [[nodiscard]] static std::unique_ptr<JournalFile> takeOver(const QString& path);
@@ -34,12 +34,12 @@ public:
 
     // Writes the bytes at the end now and asks for them to be flushed soon; from any
     // thread.
-    [[nodiscard]] bool write(const QByteArray& bytes);
+    [[nodiscard]] FileError write(const QByteArray& bytes);
     // Puts what was written on the disk before it returns.
-    [[nodiscard]] bool flushNow();
-    [[nodiscard]] bool readAll(QByteArray& bytes);
+    [[nodiscard]] FileError flushNow();
+    [[nodiscard]] FileError readAll(QByteArray& bytes);
     // Removes the file from its folder; it stays locked until this object ends.
-    [[nodiscard]] bool remove();
+    [[nodiscard]] FileError remove();
     const QString& path() const { return m_path; }
 
 private:

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "FileErrorText.h"
-
 namespace {
 
 // Another copy may remove the file between two steps of opening it; past this many
@@ -12,8 +10,6 @@ constexpr int MaxOpenAttempts = 8;
 
 // Every line of the record file ends so, on every system.
 const QByteArray LineBreak = QByteArrayLiteral("\r\n");
-
-AppendResult failure(const FileError& error) { return {false, fileErrorText(error)}; }
 
 // The file as this save holds it.
 struct HeldFile {
@@ -77,8 +73,10 @@ FileError writeDurably(const HeldFile& held, const QByteArray& bytes, qint64 end
 // reported on top.
 void takeBack(const HeldFile& held, qint64 size) {
     AppendFile& file = *held.file;
-    if (held.created && held.locked && size == 0 && file.stillAtPath() && file.remove()) return;
-    if (file.truncate(size)) static_cast<void>(file.flush());
+    if (held.created && held.locked && size == 0 && surelyStillAtPath(file)) {
+        if (const FileError error = file.remove(); !error) return;
+    }
+    if (const FileError error = file.truncate(size); !error) static_cast<void>(file.flush());
 }
 
 // A file that someone edited, or that another program wrote, may end amid a line; the
@@ -96,53 +94,47 @@ FileError readLineBreakNeeded(const HeldFile& held, qint64 end, bool& needed) {
 }
 
 // The bytes to append, given the file's last bytes as the lock found them.
-AppendResult appendToHeldFile(const HeldFile& held, qint64 tailSize,
-                              const BytesAfterTail& bytesFor) {
+FileError appendToHeldFile(const HeldFile& held, qint64 tailSize, const BytesAfterTail& bytesFor) {
     qint64 end = 0;
-    if (const FileError error = held.file->readSize(end)) return failure(error);
+    if (const FileError error = held.file->readSize(end)) return error;
     QByteArray tail;
     if (tailSize > 0) {
-        if (const FileError error = held.file->readEnding(end, tailSize, tail)) {
-            return failure(error);
-        }
+        if (const FileError error = held.file->readEnding(end, tailSize, tail)) return error;
     }
     const QByteArray bytes = bytesFor(tail);
     if (bytes.isEmpty()) {
         // Nothing to add: a file made for it goes again.
         if (held.created) takeBack(held, end);
-        return {true, {}};
+        return {};
     }
     bool lineBreakNeeded = false;
-    if (const FileError error = readLineBreakNeeded(held, end, lineBreakNeeded)) {
-        return failure(error);
-    }
+    if (const FileError error = readLineBreakNeeded(held, end, lineBreakNeeded)) return error;
     // The line break and the block go in one write, so that a take-back removes both.
     const FileError error = writeDurably(held, lineBreakNeeded ? LineBreak + bytes : bytes, end);
-    if (!error) return {true, {}};
-    takeBack(held, end);
-    return failure(error);
+    if (error) takeBack(held, end);
+    return error;
 }
 
 }  // namespace
 
-AppendResult appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes) {
+FileError appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes) {
     return appendWholeAfterTail(files, path, 0, [&bytes](const QByteArray&) { return bytes; });
 }
 
-AppendResult appendWholeAfterTail(AppendFileSystem& files, const QString& path, qint64 tailSize,
-                                  const BytesAfterTail& bytesFor) {
+FileError appendWholeAfterTail(AppendFileSystem& files, const QString& path, qint64 tailSize,
+                               const BytesAfterTail& bytesFor) {
     for (int attempt = 0; attempt < MaxOpenAttempts; ++attempt) {
         HeldFile held;
         AppendOpening opening = open(files, path, held);
-        if (opening.error) return failure(opening.error);
+        if (opening.error) return opening.error;
         if (!opening.file) continue;
         held.file = std::move(opening.file);
-        if (const FileError error = lockWholeFile(files, held)) return failure(error);
-        if (!held.file->stillAtPath()) continue;
+        if (const FileError error = lockWholeFile(files, held)) return error;
+        if (!surelyStillAtPath(*held.file)) continue;
         // The bytes are on the disk once the flush has succeeded; closing, as the held
         // file ends, could only repeat an error that the flush would have reported.
         // Closing also gives up the lock.
         return appendToHeldFile(held, tailSize, bytesFor);
     }
-    return failure({FileErrorReason::KeepsChanging});
+    return {FileErrorReason::KeepsChanging};
 }

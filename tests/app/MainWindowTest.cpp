@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, TheTenthLapSavesOnceAndTheEleventhStartsOverWithoutSaving
 // A tenth lap whose save fails (the user cancels the notice) keeps its block through the
 // wrap, says so, and writes it before the next save's block: here the close's.
 TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
-    fakeAppender.failure = QStringLiteral("文件暂时被其他程序占用，请稍后再试");
+    fakeAppender.failure = {FileErrorReason::HeldByAnotherProgram};
     open();
     window->StartClock();
     for (int lap = 1; lap <= 10; ++lap) lapAfter(100);
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, ATenthLapThatCannotBeSavedIsKeptThroughTheWrap) {
     EXPECT_EQ(text("Label28"), "1组记录待保存");
     EXPECT_TRUE(control<Label>("Label28")->isVisibleTo(window.get()));
 
-    fakeAppender.failure.clear();
+    fakeAppender.failure = {};
     window->close();
     settle();
     ASSERT_EQ(fakeAppender.appends.size(), 2u);
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, ClosingWithAnEmptyTableWritesNothing) {
 
 // A user told that the records cannot be saved may keep the program, and the records.
 TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
-    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    fakeAppender.failure = {FileErrorReason::DiskFull};
     open();
     window->RecordLap();
     window->close();
@@ -305,7 +305,7 @@ TEST_F(MainWindowTest, AUserMayKeepTheProgramOpenWhenTheCloseCannotSave) {
 }
 
 TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgramAsFailed) {
-    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    fakeAppender.failure = {FileErrorReason::DiskFull};
     open();
     window->RecordLap();
     window->close();
@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, ASignalWhileTheUserIsAskedEndsTheProgramAsFailed) {
 }
 
 TEST_F(MainWindowTest, ASignalThatCannotSaveEndsWithoutAskingAndAsFailed) {
-    fakeAppender.failure = QStringLiteral("磁盘空间不足");
+    fakeAppender.failure = {FileErrorReason::DiskFull};
     open();
     window->RecordLap();
     window->closeProgram(CloseRequest::Unattended);

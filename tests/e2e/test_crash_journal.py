@@ -16,8 +16,11 @@ from stopwatch import Stopwatch, blocks, contents, run, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 JOURNAL_FOLDER = "TorvaneStopwatch"
-# Makes a process end right after a save's append, before its journal notes the save.
-END_BEFORE_SAVE_NOTED = {"TORVANE_TEST_HOOK_END_BEFORE_SAVE_NOTED": "1"}
+# Makes a process end right after a save's append has reached the disk, before its journal
+# notes the save: the library ends it once the record file's flush has succeeded.
+END_AFTER_SAVE_FLUSH = os.environ.get("E2E_END_AFTER_SAVE_FLUSH",
+                                      "build/tests/support/libend_after_save_flush.so")
+END_BEFORE_SAVE_NOTED = {"LD_PRELOAD": os.path.abspath(END_AFTER_SAVE_FLUSH)}
 END_BEFORE_SAVE_NOTED_STATUS = 70
 NO_RECORD = "无记录"
 LAPS_TITLE = "计次详情"

@@ -68,7 +68,7 @@ TEST_F(RecordFileOnDisk, AnEmptyFirstSlotLeavesTheFileAbsent) {
 
 TEST(RecordFileTest, AFailedAppendIsReportedWithItsReason) {
     FakeAppender appender;
-    appender.failure = QStringLiteral("磁盘空间不足");
+    appender.failure = {FileErrorReason::DiskFull};
     FakeLocalClock localClock;
     RecordFile recordFile(appender, localClock, {QStringLiteral("/somewhere/x.txt"), {}});
     const RecordFile::SaveOutcome outcome = recordFile.SaveRecords(threeLaps());
@@ -83,7 +83,7 @@ TEST(RecordFileTest, AFailedAppendIsReportedWithItsReason) {
 // table whose block waits already is not queued again.
 TEST(RecordFileTest, BlocksThatCouldNotBeWrittenWaitForTheNextSaveInOrder) {
     FakeAppender appender;
-    appender.failure = QStringLiteral("磁盘空间不足");
+    appender.failure = {FileErrorReason::DiskFull};
     FakeLocalClock localClock;
     RecordFile recordFile(appender, localClock, {QStringLiteral("/somewhere/x.txt"), {}});
     const QStringList first = recordBlock(localClock.date, localClock.time, threeLaps());
@@ -96,7 +96,7 @@ TEST(RecordFileTest, BlocksThatCouldNotBeWrittenWaitForTheNextSaveInOrder) {
     recordFile.SaveRecords(fourLaps);
     EXPECT_EQ(recordFile.waitingCount(), 2);
 
-    appender.failure.clear();
+    appender.failure = {};
     EXPECT_EQ(recordFile.SaveRecords(LapTable().slotTexts()).status, RecordFile::SaveStatus::Saved);
     ASSERT_EQ(appender.appends.size(), 2u);
     EXPECT_EQ(appender.appends[0].second, first);

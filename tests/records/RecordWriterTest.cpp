@@ -16,7 +16,7 @@ namespace {
 // by another program holds a save, and notes the thread that appended.
 class HeldAppender final : public LineAppender {
 public:
-    AppendResult appendLines(const QString& path, const QStringList& lines) override {
+    FileError appendLines(const QString& path, const QStringList& lines) override {
         std::unique_lock lock(m_mutex);
         m_released.wait(lock, [this] { return m_open; });
         threads.push_back(std::this_thread::get_id());
@@ -103,7 +103,7 @@ TEST_F(RecordWriterTest, SavesRunAwayFromTheAskingThreadInTheOrderAsked) {
 // can go to another file.
 TEST_F(RecordWriterTest, BlocksThatFailedWaitAndMayGoElsewhere) {
     appender.release();
-    appender.fake.failure = QStringLiteral("磁盘空间不足");
+    appender.fake.failure = {FileErrorReason::DiskFull};
     writer->save(lapsOf(10), note());
     writer->save(lapsOf(3), note());
     settle();
@@ -112,7 +112,7 @@ TEST_F(RecordWriterTest, BlocksThatFailedWaitAndMayGoElsewhere) {
     EXPECT_EQ(outcomes[1].reason, "磁盘空间不足");
     EXPECT_EQ(writer->waitingBlocks(), 2);
 
-    appender.fake.failure.clear();
+    appender.fake.failure = {};
     writer->saveWaitingTo(QStringLiteral("/elsewhere/y.txt"), note());
     settle();
     EXPECT_EQ(outcomes.back().status, RecordFile::SaveStatus::Saved);

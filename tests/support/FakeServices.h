@@ -49,17 +49,17 @@ public:
     QTime time{14, 5, 9};
 };
 
-// Keeps what would have been appended, or fails with a reason.
+// Keeps what would have been appended, or fails with the error set.
 class FakeAppender final : public LineAppender {
 public:
-    AppendResult appendLines(const QString& path, const QStringList& lines) override {
-        if (!failure.isEmpty()) return {false, failure};
+    FileError appendLines(const QString& path, const QStringList& lines) override {
+        if (failure) return failure;
         appends.emplace_back(path, lines);
-        return {true, {}};
+        return {};
     }
 
     std::vector<std::pair<QString, QStringList>> appends;
-    QString failure;
+    FileError failure;
 };
 
 struct ShownMessage {

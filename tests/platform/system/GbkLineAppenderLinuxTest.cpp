@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
@@ -26,41 +27,40 @@ mode_t kindAt(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 ? entry.st_mode & S_IFMT : 0;
 }
 
+// The text of a failed append; none for one that succeeded.
+QString reasonOf(const FileError& error) { return error ? fileErrorText(error) : QString(); }
+
 // Runs one append in a child process, after `prepare` has given that process alone what
-// the case needs (another user, a file-size limit), and brings back its result. A child
+// the case needs (another user, a file-size limit), and brings back its error. A child
 // that a signal ends fails the test; an alarm ends one that blocks, so that a save that
 // would wait for ever fails the test instead of stalling the run.
-AppendResult appendInChild(const QString& path, const QStringList& lines,
-                           const std::function<void()>& prepare = {}) {
+FileError appendInChild(const QString& path, const QStringList& lines,
+                        const std::function<void()>& prepare = {}) {
     int channel[2];
     if (::pipe(channel) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return {};
+        return {FileErrorReason::Unnamed};
     }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
         ::alarm(20);
         if (prepare) prepare();
-        const AppendResult result = GbkLineAppender().appendLines(path, lines);
-        const QByteArray message = (result.ok ? "1" : "0") + result.reason.toUtf8();
-        const bool sent = ::write(channel[1], message.constData(),
-                                  static_cast<std::size_t>(message.size())) == message.size();
+        const FileError error = GbkLineAppender().appendLines(path, lines);
+        const bool sent = ::write(channel[1], &error, sizeof error) == sizeof error;
         ::_exit(sent ? 0 : 1);
     }
     ::close(channel[1]);
-    QByteArray message;
-    char buffer[256];
-    ssize_t received = 0;
-    while ((received = ::read(channel[0], buffer, sizeof buffer)) > 0) {
-        message.append(buffer, received);
-    }
+    FileError error;
+    // A child that sends nothing has failed.
+    if (::read(channel[0], &error, sizeof error) != sizeof error)
+        error = {FileErrorReason::Unnamed};
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the child ended with signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    return {message.startsWith('1'), QString::fromUtf8(message.mid(1))};
+    return error;
 }
 
 // Root may write anywhere whatever the permissions say, so a child that runs as root
@@ -82,9 +82,9 @@ protected:
 
 TEST_F(GbkLineAppenderTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere) {
     writeFile(path, "before\r\n");
-    const AppendResult result =
+    const FileError error =
         appender.appendLines(path, {QStringLiteral("日期："), QString(), QStringLiteral("无记录")});
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    ASSERT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(path).toHex(' '),
               QByteArray("before\r\n\xc8\xd5\xc6\xda\xa3\xba\r\n\r\n\xce\xde\xbc\xc7\xc2\xbc\r\n")
                   .toHex(' '));
@@ -93,8 +93,8 @@ TEST_F(GbkLineAppenderTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere) {
 // A file edited by hand, or written by another program, may end amid a line.
 TEST_F(GbkLineAppenderTest, ALastLineWithoutALineBreakIsEndedBeforeTheBlock) {
     writeFile(path, "before");
-    const AppendResult result = appender.appendLines(path, {"x"});
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    const FileError error = appender.appendLines(path, {"x"});
+    ASSERT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(path), "before\r\nx\r\n");
 }
 
@@ -109,24 +109,24 @@ TEST_F(GbkLineAppenderTest, AFileThatCannotBeReadIsStillWritten) {
     }
     ASSERT_EQ(::chmod(file.constData(), 0200), 0);
 
-    const AppendResult result = appendInChild(path, {"x"}, becomeUnprivileged);
+    const FileError error = appendInChild(path, {"x"}, becomeUnprivileged);
     ::chmod(file.constData(), 0600);
-    EXPECT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(path), "beforex\r\n");
 }
 
 TEST_F(GbkLineAppenderTest, ADirectoryWhereTheFileShouldBeFails) {
     ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("保存的记录.txt")));
-    const AppendResult result = appender.appendLines(path, {QStringLiteral("x")});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "该位置是一个文件夹");
+    const FileError error = appender.appendLines(path, {QStringLiteral("x")});
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "该位置是一个文件夹");
 }
 
 TEST_F(GbkLineAppenderTest, AMissingDirectoryFails) {
-    const AppendResult result =
+    const FileError error =
         appender.appendLines(directory.filePath(QStringLiteral("gone/file.txt")), {"x"});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "所在的文件夹不存在");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "所在的文件夹不存在");
 }
 
 // Root may write anywhere, so the test gives up that right for the write when it runs
@@ -139,19 +139,19 @@ TEST_F(GbkLineAppenderTest, AReadOnlyDirectoryFailsAndCreatesNothing) {
     ASSERT_TRUE(QFile::setPermissions(locked, readOnly));
     const bool asRoot = geteuid() == 0;
     if (asRoot) setfsuid(65534);
-    const AppendResult result = appender.appendLines(locked + "/file.txt", {"x"});
+    const FileError error = appender.appendLines(locked + "/file.txt", {"x"});
     if (asRoot) setfsuid(0);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "没有写入权限");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "没有写入权限");
     EXPECT_FALSE(QFile::exists(locked + "/file.txt"));
 }
 
 // A dangling link is no missing folder: the folder is there, the link leads nowhere.
 TEST_F(GbkLineAppenderTest, ADanglingSymbolicLinkIsNamedAsSuch) {
     ASSERT_TRUE(QFile::link(directory.filePath(QStringLiteral("gone.txt")), path));
-    const AppendResult result = appender.appendLines(path, {"x"});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "该位置是一个指向不存在位置的符号链接");
+    const FileError error = appender.appendLines(path, {"x"});
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "该位置是一个指向不存在位置的符号链接");
     EXPECT_FALSE(QFile::exists(directory.filePath(QStringLiteral("gone.txt"))));
 }
 
@@ -167,9 +167,9 @@ TEST_F(GbkLineAppenderTest, AFolderThatCannotBeReadStillTakesANewFile) {
     ASSERT_EQ(::chmod(folder.constData(), 0300), 0);
     const QString file = QFile::decodeName(folder) + QStringLiteral("/保存的记录.txt");
 
-    const AppendResult result = appendInChild(file, {"x"}, becomeUnprivileged);
+    const FileError error = appendInChild(file, {"x"}, becomeUnprivileged);
     ::chmod(folder.constData(), 0700);
-    EXPECT_TRUE(result.ok) << result.reason.toStdString();
+    EXPECT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(file), "x\r\n");
 }
 
@@ -192,9 +192,9 @@ TEST_P(GbkLineAppenderNotAFileTest, IsRefusedWithoutWaitingOrWriting) {
     const mode_t kind = kindAt(path);
     ASSERT_NE(kind, 0u);
 
-    const AppendResult result = appendInChild(path, {"x"});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "该位置不是普通文件");
+    const FileError error = appendInChild(path, {"x"});
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "该位置不是普通文件");
     EXPECT_EQ(kindAt(path), kind);
     if (reader >= 0) {
         char received = 0;
@@ -249,15 +249,15 @@ class GbkLineAppenderSizeLimitTest : public GbkLineAppenderTest,
 TEST_P(GbkLineAppenderSizeLimitTest, FailsAndLeavesTheFileAsItWas) {
     writeFile(path, GetParam().before);
     const rlim_t limit = GetParam().limit;
-    const AppendResult result = appendInChild(path, {QString(40, QLatin1Char('a'))}, [limit] {
+    const FileError error = appendInChild(path, {QString(40, QLatin1Char('a'))}, [limit] {
         ignoreFileSizeLimitSignal();
         rlimit limited{};
         ::getrlimit(RLIMIT_FSIZE, &limited);
         limited.rlim_cur = limit;
         if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) ::_exit(2);
     });
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "文件已达到允许的最大大小");
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), "文件已达到允许的最大大小");
     EXPECT_EQ(fileContents(path), GetParam().before);
 }
 

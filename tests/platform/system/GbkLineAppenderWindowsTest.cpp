@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "tests/support/Files.h"
 #include "tests/support/Printers.h"
@@ -17,6 +18,9 @@ namespace {
 std::wstring nativePath(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
+
+// The text of a failed append; none for one that succeeded.
+QString reasonOf(const FileError& error) { return error ? fileErrorText(error) : QString(); }
 
 class GbkLineAppenderWindowsTest : public ::testing::Test {
 protected:
@@ -32,25 +36,25 @@ protected:
 
 TEST_F(GbkLineAppenderWindowsTest, WritesCodePage936WithCrLfAndKeepsWhatWasThere) {
     writeFile(path(), "old\r\n");
-    const AppendResult result =
+    const FileError error =
         appender.appendLines(path(), {QStringLiteral("计次"), QString(), QStringLiteral("1：€")});
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    ASSERT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n\r\n1\xA3\xBA\x80\r\n"));
 }
 
 // A file edited by hand, or written by another program, may end amid a line.
 TEST_F(GbkLineAppenderWindowsTest, ALastLineWithoutALineBreakIsEndedBeforeTheBlock) {
     writeFile(path(), "old");
-    const AppendResult result = appender.appendLines(path(), {QStringLiteral("计次")});
-    ASSERT_TRUE(result.ok) << result.reason.toStdString();
+    const FileError error = appender.appendLines(path(), {QStringLiteral("计次")});
+    ASSERT_FALSE(error) << reasonOf(error).toStdString();
     EXPECT_EQ(fileContents(path()), QByteArray("old\r\n\xBC\xC6\xB4\xCE\r\n"));
 }
 
 TEST_F(GbkLineAppenderWindowsTest, TextOutsideCodePage936IsRefusedAndNothingIsMade) {
     for (const QString& line : {QStringLiteral("😀"), QStringLiteral("ẞ")}) {
-        const AppendResult result = appender.appendLines(path(), {QStringLiteral("计次"), line});
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.reason, QStringLiteral("内容无法以GBK编码写入"));
+        const FileError error = appender.appendLines(path(), {QStringLiteral("计次"), line});
+        EXPECT_TRUE(error);
+        EXPECT_EQ(reasonOf(error), QStringLiteral("内容无法以GBK编码写入"));
         EXPECT_FALSE(QFile::exists(path()));
     }
 }
@@ -72,9 +76,9 @@ TEST_P(GbkLineAppenderRefusalTest, FailsWithTheReasonAndWritesNothing) {
     const QString path = GetParam().prepare(folder);
     if (readOnlyMarkIgnored(path)) GTEST_SKIP() << "this user writes to files marked read-only";
     const QByteArray before = fileContents(path);
-    const AppendResult result = GbkLineAppender().appendLines(path, {QStringLiteral("计次")});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, QString::fromUtf8(GetParam().reason));
+    const FileError error = GbkLineAppender().appendLines(path, {QStringLiteral("计次")});
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), QString::fromUtf8(GetParam().reason));
     EXPECT_EQ(fileContents(path), before);
 }
 
@@ -118,14 +122,15 @@ TEST_F(GbkLineAppenderWindowsTest, AFileLockedElsewhereFailsAfterAWait) {
     OVERLAPPED whole{};
     ASSERT_TRUE(LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
 
-    const AppendResult result = appender.appendLines(path(), {QStringLiteral("计次")});
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, QStringLiteral("文件暂时被其他程序占用，请稍后再试"));
+    const FileError error = appender.appendLines(path(), {QStringLiteral("计次")});
+    EXPECT_TRUE(error);
+    EXPECT_EQ(reasonOf(error), QStringLiteral("文件暂时被其他程序占用，请稍后再试"));
 
     UnlockFileEx(other, 0, MAXDWORD, MAXDWORD, &whole);
     CloseHandle(other);
     EXPECT_EQ(fileContents(path()), QByteArray("old\r\n"));
-    EXPECT_TRUE(appender.appendLines(path(), {QStringLiteral("计次")}).ok);
+    const FileError retried = appender.appendLines(path(), {QStringLiteral("计次")});
+    EXPECT_FALSE(retried) << reasonOf(retried).toStdString();
 }
 
 // Saves from two places at once take turns: every block arrives whole.
@@ -137,7 +142,7 @@ TEST_F(GbkLineAppenderWindowsTest, SavesAtTheSameTimeTakeTurns) {
     auto save = [&](const QStringList& lines) {
         GbkLineAppender own;
         for (int index = 0; index < Saves; ++index) {
-            if (!own.appendLines(path(), lines).ok) ++failures;
+            if (const FileError error = own.appendLines(path(), lines)) ++failures;
         }
     };
     std::thread first(save, one);

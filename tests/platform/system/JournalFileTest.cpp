@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/JournalFile.h"
 
 namespace {
@@ -14,10 +15,10 @@ TEST(JournalFileTest, OnlyAnEndedCopysJournalCanBeTakenOver) {
     QTemporaryDir state;
     ASSERT_TRUE(state.isValid());
     const QString folder = state.filePath(QStringLiteral("运行/日志"));
-    QString reason;
-    std::unique_ptr<JournalFile> running = JournalFile::create(folder, reason);
-    ASSERT_TRUE(running) << reason.toStdString();
-    ASSERT_TRUE(running->write("entry\n"));
+    std::unique_ptr<JournalFile> running;
+    const FileError error = JournalFile::create(folder, running);
+    ASSERT_TRUE(running) << fileErrorText(error).toStdString();
+    ASSERT_FALSE(running->write("entry\n"));
     const QString path = running->path();
     EXPECT_EQ(JournalFile::journalsIn(folder), QStringList{path});
 
@@ -27,9 +28,9 @@ TEST(JournalFileTest, OnlyAnEndedCopysJournalCanBeTakenOver) {
     ASSERT_TRUE(taken);
     EXPECT_EQ(JournalFile::takeOver(path), nullptr);
     QByteArray bytes;
-    ASSERT_TRUE(taken->readAll(bytes));
+    ASSERT_FALSE(taken->readAll(bytes));
     EXPECT_EQ(bytes, "entry\n");
-    ASSERT_TRUE(taken->remove());
+    ASSERT_FALSE(taken->remove());
     // Windows removes a file that is still open once it is closed.
     taken.reset();
     EXPECT_TRUE(JournalFile::journalsIn(folder).isEmpty());
@@ -41,10 +42,11 @@ TEST(JournalFileTest, AFolderThatCannotBeMadeLeavesNoJournal) {
     ASSERT_TRUE(state.isValid());
     QFile blocking(state.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
-    QString reason;
-    EXPECT_EQ(JournalFile::create(state.filePath(QStringLiteral("file/journals")), reason),
-              nullptr);
-    EXPECT_FALSE(reason.isEmpty());
+    std::unique_ptr<JournalFile> journal;
+    const FileError error =
+        JournalFile::create(state.filePath(QStringLiteral("file/journals")), journal);
+    EXPECT_EQ(journal, nullptr);
+    EXPECT_TRUE(error);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdio>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 
 int main(int argc, char* argv[]) {
@@ -15,10 +16,10 @@ int main(int argc, char* argv[]) {
     }
     // A copy that would wait for ever ends instead, so that its test fails, not hangs.
     ::alarm(60);
-    const AppendResult result = GbkLineAppender().appendLines(
+    const FileError error = GbkLineAppender().appendLines(
         QString::fromLocal8Bit(argv[1]),
         {QStringLiteral("副本：") + QString::fromLocal8Bit(argv[2]), QString()});
-    if (result.ok) return 0;
-    std::fputs(result.reason.toUtf8().constData(), stdout);
+    if (!error) return 0;
+    std::fputs(fileErrorText(error).toUtf8().constData(), stdout);
     return 1;
 }

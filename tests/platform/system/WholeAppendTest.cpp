@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/system/FileErrorText.h"
 #include "platform/system/WholeAppend.h"
 #include "tests/support/Printers.h"
 
@@ -52,7 +53,10 @@ public:
         }
         return {LockAttempt::Result::Taken};
     }
-    bool stillAtPath() override { return m_disk.atPath == m_bytes; }
+    FileError stillAtPath(bool& atPath) override {
+        atPath = m_disk.atPath == m_bytes;
+        return {};
+    }
     FileError readSize(qint64& size) override {
         size = m_bytes->size();
         return {};
@@ -75,13 +79,13 @@ public:
         if (m_disk.fault == Fault::FlushFails) return {FileErrorReason::InputOutput};
         return {};
     }
-    bool truncate(qint64 size) override {
+    FileError truncate(qint64 size) override {
         m_bytes->truncate(size);
-        return true;
+        return {};
     }
-    bool remove() override {
+    FileError remove() override {
         if (m_disk.atPath == m_bytes) m_disk.atPath.reset();
-        return true;
+        return {};
     }
 
 private:
@@ -131,10 +135,10 @@ TEST_P(WholeAppendTest, EndsWithTheWholeBlockOrNoneOfIt) {
     if (row.before) disk.atPath = std::make_shared<QByteArray>(*row.before);
     MemoryFileSystem files(disk);
 
-    const AppendResult result = appendWhole(files, QStringLiteral("记录.txt"), "block\r\n");
+    const FileError error = appendWhole(files, QStringLiteral("记录.txt"), "block\r\n");
 
-    EXPECT_EQ(result.ok, QByteArray(row.reason).isEmpty());
-    EXPECT_EQ(result.reason, QString::fromUtf8(row.reason));
+    EXPECT_EQ(!error, QByteArray(row.reason).isEmpty());
+    EXPECT_EQ(error ? fileErrorText(error) : QString(), QString::fromUtf8(row.reason));
     EXPECT_EQ(disk.atPath ? std::optional(*disk.atPath) : std::nullopt, row.after);
     EXPECT_EQ(disk.waited, row.waited);
 }
