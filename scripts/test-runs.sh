@@ -5,8 +5,9 @@
 # once, so that a flaky one shows. A test on a display depends on timing that a loaded
 # machine does not keep: the X server's, its window manager's and, under Wine, Wine's own
 # (Wine ends a program that takes over a second to exit, which a busy machine can make a
-# passed test take). A real fault fails both runs. The tests that need a display are those
-# labelled
+# passed test take). A real fault fails both runs; a test that passes only on its second run
+# is named after its group's run, so that it shows in a log that passed. The tests that need
+# a display are those labelled
 # - x11 and e2e: they run on a private Xvfb with a window manager (tests/support/with-x11);
 # - wine: every test of the Windows build, unit tests too, since under Wine each test
 #   program runs as a Wine process on the X display, inside Wine's desktop, whatever Qt
@@ -39,5 +40,47 @@ run_test_group() {
     if [[ $listed != *"Total Tests: "[1-9]* ]]; then
         return 0
     fi
-    (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
+    local status=0
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@") || status=$?
+    report_second_runs "$build/Testing/Temporary/LastTest.log"
+    return "$status"
+}
+
+# report_second_runs CTEST_LOG: names each test that the CTest run of the log passed only
+# on its second run. CTest's summary and its JUnit file give only a test's last result;
+# its log has a block per run: the test's name and start time, its output, its result. The
+# output may hold anything, even lines like the log's own, so the log is read in the order
+# CTest writes it: the output runs from the "Output:" right after the start time to a line
+# ending "<end of output>" that the test time follows, and the result comes after that.
+report_second_runs() {
+    [[ -f $1 ]] || return 0
+    awk '
+        in_output {
+            if (output_ended && /^Test time = /) {
+                in_output = 0
+                result_next = 1
+            }
+            output_ended = /<end of output>$/
+            next
+        }
+        started {
+            started = 0
+            if ($0 == "Output:") {
+                in_output = 1
+                output_ended = 0
+                next
+            }
+        }
+        /^".*" start time: / {
+            test = substr($0, 2)
+            sub(/" start time: .*$/, "", test)
+            runs[test]++
+            started = 1
+            next
+        }
+        result_next && /^Test / {
+            result_next = 0
+            if ($0 == "Test Passed." && runs[test] == 2) print "passed on its second run: " test
+        }
+    ' "$1"
 }
