@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 #include <QColor>
-#include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -40,6 +40,9 @@ inline bool hasRedText(const QImage& image) {
 // every system runs and by those of each system's own file system.
 class MainWindowTest : public ::testing::Test {
 protected:
+    // Long enough for a save to a real file on a busy machine, or under Wine.
+    static constexpr int SaveTimeoutMs = 20000;
+
     // As the program does, before any window: Qt keeps the interface it first made.
     static void SetUpTestSuite() { installAccessibility(); }
 
@@ -83,7 +86,8 @@ protected:
     // Lets every save asked for tell its outcome, as the program's event loop does once
     // the record writer is done.
     void settle() {
-        while (window->saving()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->saving(); }, SaveTimeoutMs))
+            << "the saves asked for have not told their outcome";
     }
 
     void lapAfter(double milliseconds) {

@@ -3,53 +3,22 @@
 
 #include <QDir>
 #include <QFile>
-#include <functional>
-#include <memory>
 
-#include "platform/system/GbkLineAppender.h"
-#include "tests/app/MainWindowFixture.h"
+#include "tests/app/MainWindowSaveFailure.h"
 
 namespace {
 
-// Each way the record file can refuse a save, on the real file system.
-struct SaveFailure {
-    const char* name;
-    std::function<QString(const QDir&)> prepare;  // gives the program's directory
-    const char* reason;
-    bool withoutRootRights = false;  // root would write to a read-only directory anyway
-};
-
-void PrintTo(const SaveFailure& row, std::ostream* out) { *out << row.name; }
-
-class MainWindowSaveFailureTest : public MainWindowTest,
-                                  public ::testing::WithParamInterface<SaveFailure> {};
-
-TEST_P(MainWindowSaveFailureTest, NamesTheFileAndTheReasonAndKeepsTheTable) {
-    GbkLineAppender realAppender;
-    appender = &realAppender;
-    const QString programDirectory = GetParam().prepare(QDir(directory.path()));
-    window = std::make_unique<MainWindow>(MainWindow::Services{
-        counter, localClock, realAppender, messageBoxes, browser,
-        RecordFileLocation{programDirectory + "/保存的记录.txt", {}}, [](int) {}, frames});
-    window->RecordLap();
-
-    // For every thread of the process: the save runs on the record writer's.
-    const bool dropRights = GetParam().withoutRootRights && geteuid() == 0;
+// Root writes to a read-only directory anyway: it saves as nobody. The rights go for
+// every thread of the process, the record writer's, which saves, among them.
+void withoutRootRights(const QString&, const SaveFailure::Save& save) {
+    const bool dropRights = geteuid() == 0;
     if (dropRights) {
         ASSERT_EQ(seteuid(65534), 0);
     }
-    window->SaveRecords();
-    settle();
+    save();
     if (dropRights) {
         ASSERT_EQ(seteuid(0), 0);
     }
-
-    ASSERT_EQ(messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(programDirectory + "/保存的记录.txt"));
-    EXPECT_TRUE(messageBoxes.shown[0].text.contains(GetParam().reason));
-    EXPECT_EQ(messageBoxes.shown[0].icon, MessageIcon::Error);
-    EXPECT_NE(text("Label28"), "已保存");
-    EXPECT_EQ(slotText(1), "00:00:00.000");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QFile::setPermissions(root.filePath("locked"), readOnly);
                                       return root.filePath("locked");
                                   },
-                                  "没有写入权限", true},
+                                  "没有写入权限", withoutRootRights},
                       SaveFailure{"DirectoryInThePlaceOfTheFile",
                                   [](const QDir& root) {
                                       root.mkdir("保存的记录.txt");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -57,8 +58,11 @@ protected:
         static QCoreApplication application(argc, argv);
     }
 
+    // Lets every save asked for run and its follow-up with it.
     void settle() {
-        while (writer->busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        constexpr int SaveTimeoutMs = 20000;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !writer->busy(); }, SaveTimeoutMs))
+            << "the saves asked for have not ended";
     }
     RecordWriter::FollowUp note() {
         return [this](const RecordFile::SaveOutcome& outcome) { outcomes.push_back(outcome); };

@@ -1,9 +1,9 @@
 #include <QRegion>
-#include <functional>
 
 #include "SkinHost.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
+#include "tests/controls/common/TitledFramePropertyCases.h"
 
 namespace {
 
@@ -94,37 +94,26 @@ TEST_F(KvoSkinTest, CancelAndTitleHeightAreReadAsStored) {
     EXPECT_EQ(skin->TitleHeight(), 602);
 }
 
-struct SetterRow {
-    const char* name;
-    std::function<void(KvoSkin&)> set;
-    bool repaints;
-};
-
-void PrintTo(const SetterRow& row, std::ostream* out) { *out << row.name; }
-
-class PropertySetterTest : public SkinHostTest, public ::testing::WithParamInterface<SetterRow> {};
-
-// Setting a property that changes the look repaints at once, even to the value it has.
-TEST_P(PropertySetterTest, RepaintsOnlyWhereTheLookDependsOnIt) {
-    open();
-    GetParam().set(*skin);
-    EXPECT_EQ(events.count("Resize"), GetParam().repaints ? 1 : 0);
-}
-
+// A write that changes the look repaints the skin.
 INSTANTIATE_TEST_SUITE_P(
-    Properties, PropertySetterTest,
-    ::testing::Values(SetterRow{"ArrayStyle", [](KvoSkin& s) { s.setArrayStyle(4); }, true},
-                      SetterRow{"BackColor", [](KvoSkin& s) { s.setBackColor(4210752); }, true},
-                      SetterRow{"TitleHeight", [](KvoSkin& s) { s.setTitleHeight(495); }, true},
-                      SetterRow{"MinButton", [](KvoSkin& s) { s.setMinButton(true); }, true},
-                      SetterRow{"ReButton", [](KvoSkin& s) { s.setReButton(true); }, true},
-                      SetterRow{"EndButton", [](KvoSkin& s) { s.setEndButton(true); }, true},
-                      SetterRow{"TitleBarLine", [](KvoSkin& s) { s.setTitleBarLine(true); }, true},
-                      SetterRow{"CaptionColor", [](KvoSkin& s) { s.setCaptionColor(255); }, false},
-                      SetterRow{"ChangeSize", [](KvoSkin& s) { s.setChangeSize(false); }, false},
-                      SetterRow{"MoveTo", [](KvoSkin& s) { s.setMoveTo(false); }, false},
-                      SetterRow{"Cancel", [](KvoSkin& s) { s.setCancel(true); }, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+    Skin, PropertyWriteTest,
+    ::testing::Combine(
+        onHost<SkinHost>(),
+        ::testing::Values(
+            PropertyWrite{"ArrayStyle", on<KvoSkin>([](KvoSkin& s) { s.setArrayStyle(4); }), 1},
+            PropertyWrite{"BackColor", on<KvoSkin>([](KvoSkin& s) { s.setBackColor(4210752); }), 1},
+            PropertyWrite{"TitleHeight", on<KvoSkin>([](KvoSkin& s) { s.setTitleHeight(495); }), 1},
+            PropertyWrite{"MinButton", on<KvoSkin>([](KvoSkin& s) { s.setMinButton(true); }), 1},
+            PropertyWrite{"ReButton", on<KvoSkin>([](KvoSkin& s) { s.setReButton(true); }), 1},
+            PropertyWrite{"EndButton", on<KvoSkin>([](KvoSkin& s) { s.setEndButton(true); }), 1},
+            PropertyWrite{"TitleBarLine", on<KvoSkin>([](KvoSkin& s) { s.setTitleBarLine(true); }),
+                          1},
+            PropertyWrite{"CaptionColor", on<KvoSkin>([](KvoSkin& s) { s.setCaptionColor(255); }),
+                          0},
+            PropertyWrite{"ChangeSize", on<KvoSkin>([](KvoSkin& s) { s.setChangeSize(false); }), 0},
+            PropertyWrite{"MoveTo", on<KvoSkin>([](KvoSkin& s) { s.setMoveTo(false); }), 0},
+            PropertyWrite{"Cancel", on<KvoSkin>([](KvoSkin& s) { s.setCancel(true); }), 0})),
+    RowName());
 
 TEST_F(KvoSkinTest, CaptionColourRecoloursTheCaptionAndEveryGlyphAndDrawsNothing) {
     open(mainWindowStore());

@@ -1,28 +1,19 @@
 #include <QGuiApplication>
-#include <QPointer>
-#include <QRubberBand>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <optional>
 
 #include "SkinHost.h"
 #include "controls/forms/Label.h"
+#include "tests/controls/common/TitledFrameWindowBehaviourCases.h"
 
 namespace {
 
-constexpr QPoint CornerPress(295, 195);
+using ::testing::Combine;
+using ::testing::Values;
+using ::testing::ValuesIn;
 
-std::vector<QRect> shownRubberBands() {
-    std::vector<QRect> bands;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QRubberBand*>(widget) && widget->isVisible()) {
-            bands.push_back(widget->geometry());
-        }
-    }
-    return bands;
-}
+constexpr QPoint CornerPress(295, 195);
 
 // Queues a left click on a widget, to be handled at the next pass of event processing.
 void postClick(QWidget* widget) {
@@ -222,25 +213,6 @@ TEST_F(SkinWindowBehaviourTest, DuringTheRollOnlyTheRollItselfIsHeldBack) {
     EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollDownGlyph);
 }
 
-// A window closed by a handler that runs during the roll takes its skin and the roll's
-// timer with it: no step comes after.
-TEST_F(SkinWindowBehaviourTest, AWindowClosedDuringTheRollEndsTheRollCleanly) {
-    open();
-    const QPointer<KvoSkin> alive(skin);
-    const QPointer<QTimer> timer = skin->findChild<QTimer*>(QStringLiteral("RollTimer"));
-    int steps = 0;
-    QObject::connect(timer, &QTimer::timeout, [this, &steps] {
-        if (++steps != 10) return;
-        QMetaObject::invokeMethod(
-            qApp, [this] { host.reset(); }, Qt::QueuedConnection);
-    });
-    QTest::mouseClick(skin->SysButton(1), Qt::LeftButton);
-    ASSERT_TRUE(handleEventsUntil([&] { return alive.isNull(); }));
-    EXPECT_TRUE(timer.isNull());
-    EXPECT_LT(steps, 2475);
-    EXPECT_TRUE(events.count("TitleRebutton") == 0);
-}
-
 TEST_F(SkinWindowBehaviourTest, TheGlyphUnderTheMouseIsBold) {
     open();
     hover(skin->SysButton(2), QPoint(2, 2));
@@ -319,64 +291,21 @@ TEST_F(SkinWindowBehaviourTest, MouseEventsOfTheSurfaceAndTheTitleBarInOrder) {
                            QStringLiteral("TitleClick"), QStringLiteral("TitleMouseDown")}));
 }
 
-struct DisabledRow {
-    const char* name;
-    std::function<void(KvoSkin&)> act;
-};
+// The glyphs clicked are the roll and the minimise.
+const InputPlaces SkinInputs{
+    .corner = CornerPress, .dragTo = {420, 330}, .hovered = 2, .clicked = {1, 2}};
 
-void PrintTo(const DisabledRow& row, std::ostream* out) { *out << row.name; }
+INSTANTIATE_TEST_SUITE_P(Skin, DisabledFrameTest,
+                         Combine(onHost<SkinHost>(), ValuesIn(mouseInputs(SkinInputs))), RowName());
 
-class DisabledSkinTest : public SkinHostTest, public ::testing::WithParamInterface<DisabledRow> {};
-
-// A disabled skin takes no mouse input, as a disabled button takes none: its window
-// stays where and as it is, no glyph turns bold and no event is raised.
-TEST_P(DisabledSkinTest, TakesNoMouseInput) {
-    open();
-    skin->setEnabled(false);
-    GetParam().act(*skin);
-    EXPECT_EQ(host->geometry(), QRect(100, 100, 300, 200));
-    EXPECT_TRUE(shownRubberBands().empty());
-    EXPECT_EQ(skin->cursor().shape(), Qt::ArrowCursor);
-    for (int index = 0; index < 3; ++index) EXPECT_FALSE(skin->SysButton(index)->font().bold());
-    EXPECT_EQ(skin->SysButton(1)->text(), KvoSkin::RollUpGlyph);
-    EXPECT_TRUE(events.names.isEmpty()) << events.names.join(QLatin1Char(' ')).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, DisabledSkinTest,
-    ::testing::Values(DisabledRow{"CornerResize",
-                                  [](KvoSkin& s) {
-                                      hover(&s, CornerPress);
-                                      QTest::mousePress(&s, Qt::LeftButton, {}, CornerPress);
-                                      QTest::mouseMove(&s, QPoint(420, 330));
-                                      QTest::mouseRelease(&s, Qt::LeftButton, {}, QPoint(420, 330));
-                                  }},
-                      DisabledRow{"TitleDoubleClick",
-                                  [](KvoSkin& s) {
-                                      QTest::mouseDClick(s.TitleBar(), Qt::LeftButton, {},
-                                                         QPoint(50, 10));
-                                  }},
-                      DisabledRow{
-                          "TitleDrag",
-                          [](KvoSkin& s) {
-                              QTest::mousePress(s.TitleBar(), Qt::LeftButton, {}, QPoint(50, 10));
-                              QTest::mouseMove(s.TitleBar(), QPoint(80, 30));
-                              QTest::mouseRelease(s.TitleBar(), Qt::LeftButton, {}, QPoint(80, 30));
-                          }},
-                      DisabledRow{"GlyphHover",
-                                  [](KvoSkin& s) {
-                                      hover(s.SysButton(2), {2, 2});
-                                  }},
-                      DisabledRow{"GlyphClicks",
-                                  [](KvoSkin& s) {
-                                      QTest::mouseClick(s.SysButton(1), Qt::LeftButton);
-                                      QTest::mouseClick(s.SysButton(2), Qt::LeftButton);
-                                  }},
-                      DisabledRow{"SurfaceClicks",
-                                  [](KvoSkin& s) {
-                                      QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(100, 120));
-                                      QTest::mouseDClick(&s, Qt::LeftButton, {}, QPoint(100, 120));
-                                  }}),
-    [](const auto& row) { return std::string(row.param.name); });
+// 200 pixels are 3000 twips: a whole roll takes 2475 one-twip steps.
+INSTANTIATE_TEST_SUITE_P(Skin, ClosedDuringTheRollTest,
+                         Combine(onHost<SkinHost>(),
+                                 Values(Closing{"TheWindow",
+                                                [](TitledFrameHost& h) {
+                                                    static_cast<SkinHost&>(h).host.reset();
+                                                },
+                                                2475, "TitleRebutton"})),
+                         RowName());
 
 }  // namespace

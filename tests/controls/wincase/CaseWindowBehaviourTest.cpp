@@ -6,8 +6,13 @@
 #include "CaseHost.h"
 #include "controls/forms/Label.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
+#include "tests/controls/common/TitledFrameWindowBehaviourCases.h"
 
 namespace {
+
+using ::testing::Combine;
+using ::testing::Values;
+using ::testing::ValuesIn;
 
 class CaseWindowBehaviourTest : public CaseHostTest {
 protected:
@@ -127,36 +132,15 @@ TEST_F(CaseWindowBehaviourTest, DuringTheRollOnlyTheRollAndTheNudgeAreHeldBack) 
                            QStringLiteral("TitleClick"), QStringLiteral("Resize")}));
 }
 
-enum class Closed { TheCase, ItsContainer };
-
-class ClosedDuringTheRollTest : public CaseWindowBehaviourTest,
-                                public ::testing::WithParamInterface<Closed> {};
-
-// A host may close the case, or the window that holds it, from a handler that runs
-// during the roll; the roll's timer goes with the case, so no step comes after.
-TEST_P(ClosedDuringTheRollTest, EndsTheRollWithTheCase) {
-    open();
-    const QPointer<QTimer> timer = rollTimer();
-    countSteps(10, [this] {
-        QMetaObject::invokeMethod(
-            qApp,
-            [this] {
-                if (GetParam() == Closed::TheCase) {
-                    delete windowCase.data();
-                } else {
-                    container.reset();
-                }
-            },
-            Qt::QueuedConnection);
-    });
-    QTest::mouseClick(windowCase->Minexit(0), Qt::LeftButton);
-    ASSERT_TRUE(handleEventsUntil([this] { return windowCase.isNull(); }));
-    EXPECT_TRUE(timer.isNull());
-    EXPECT_LT(steps, 1735);
-}
-
-INSTANTIATE_TEST_SUITE_P(Closing, ClosedDuringTheRollTest,
-                         ::testing::Values(Closed::TheCase, Closed::ItsContainer));
+// The host closes the case, or the window that holds it.
+INSTANTIATE_TEST_SUITE_P(
+    Case, ClosedDuringTheRollTest,
+    Combine(onHost<CaseHost>(),
+            Values(Closing{"TheCase", [](TitledFrameHost& h) { delete h.frame(); }, 1735, "Resize"},
+                   Closing{"ItsContainer",
+                           [](TitledFrameHost& h) { static_cast<CaseHost&>(h).container.reset(); },
+                           1735, "Resize"})),
+    RowName());
 
 enum class Target { Title, Captions, Surface };
 
@@ -483,64 +467,11 @@ TEST_F(CaseWindowBehaviourTest, LoadingBytopwinTruePopsTheCaseOut) {
     EXPECT_EQ(saved.readBool(QStringLiteral("Bytopwin"), false), true);
 }
 
-struct DisabledRow {
-    const char* name;
-    std::function<void(KvoWinCase&)> act;
-};
+// The sizing arrow's corner and both title buttons.
+const InputPlaces CaseInputs{
+    .corner = {229, 149}, .dragTo = {300, 250}, .hovered = 1, .clicked = {0, 1}};
 
-void PrintTo(const DisabledRow& row, std::ostream* out) { *out << row.name; }
-
-class DisabledCaseTest : public CaseWindowBehaviourTest,
-                         public ::testing::WithParamInterface<DisabledRow> {};
-
-// A disabled case takes no mouse input, as a disabled button takes none: it stays where
-// and as it is, no title button turns bold and no event is raised.
-TEST_P(DisabledCaseTest, TakesNoMouseInput) {
-    open();
-    windowCase->setEnabled(false);
-    GetParam().act(*windowCase);
-    EXPECT_EQ(windowCase->geometry(), QRect(30, 20, 232, 152));
-    EXPECT_EQ(windowCase->cursor().shape(), Qt::ArrowCursor);
-    for (int index = 0; index < 2; ++index) EXPECT_FALSE(windowCase->Minexit(index)->font().bold());
-    EXPECT_EQ(windowCase->Minexit(0)->text(), KvoWinCase::ExpandedGlyph);
-    EXPECT_TRUE(events.names.isEmpty()) << events.names.join(QLatin1Char(' ')).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, DisabledCaseTest,
-    ::testing::Values(DisabledRow{"CornerResize",
-                                  [](KvoWinCase& c) {
-                                      hover(&c, QPoint(229, 149));
-                                      QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(229, 149));
-                                      QTest::mouseMove(&c, QPoint(300, 250));
-                                      QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(300, 250));
-                                  }},
-                      DisabledRow{"TitleDoubleClick",
-                                  [](KvoWinCase& c) {
-                                      QTest::mouseDClick(c.Title(), Qt::LeftButton, {},
-                                                         QPoint(50, 10));
-                                  }},
-                      DisabledRow{
-                          "TitleDrag",
-                          [](KvoWinCase& c) {
-                              QTest::mousePress(c.Title(), Qt::LeftButton, {}, QPoint(50, 10));
-                              QTest::mouseMove(c.Title(), QPoint(80, 30));
-                              QTest::mouseRelease(c.Title(), Qt::LeftButton, {}, QPoint(80, 30));
-                          }},
-                      DisabledRow{"ButtonHover",
-                                  [](KvoWinCase& c) {
-                                      hover(c.Minexit(1), {2, 2});
-                                  }},
-                      DisabledRow{"ButtonClicks",
-                                  [](KvoWinCase& c) {
-                                      QTest::mouseClick(c.Minexit(0), Qt::LeftButton);
-                                      QTest::mouseClick(c.Minexit(1), Qt::LeftButton);
-                                  }},
-                      DisabledRow{"SurfaceClicks",
-                                  [](KvoWinCase& c) {
-                                      QTest::mouseClick(&c, Qt::LeftButton, {}, QPoint(100, 120));
-                                      QTest::mouseDClick(&c, Qt::LeftButton, {}, QPoint(100, 120));
-                                  }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Case, DisabledFrameTest,
+                         Combine(onHost<CaseHost>(), ValuesIn(mouseInputs(CaseInputs))), RowName());
 
 }  // namespace

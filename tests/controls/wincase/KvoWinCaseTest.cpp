@@ -1,12 +1,12 @@
 #include <QMimeData>
 #include <QTest>
 #include <algorithm>
-#include <functional>
 
 #include "CaseHost.h"
 #include "controls/forms/Label.h"
 #include "controls/forms/Twips.h"
 #include "controls/wincase/CaseWindowBehaviour.h"
+#include "tests/controls/common/TitledFramePropertyCases.h"
 
 namespace {
 
@@ -109,42 +109,35 @@ TEST_F(KvoWinCaseTest, ADisabledCaseGreysItsCaption) {
     EXPECT_LT(darkestGrey(windowCase->Captions()), 60);
 }
 
-struct SetterRow {
-    const char* name;
-    std::function<void(KvoWinCase&)> set;
-    int relayouts;
-};
-
-void PrintTo(const SetterRow& row, std::ostream* out) { *out << row.name; }
-
-class PropertySetterTest : public CaseHostTest, public ::testing::WithParamInterface<SetterRow> {};
-
-// A write that changes the look lays the case out at once, also to the value it has.
-TEST_P(PropertySetterTest, RelaysOutOnlyWhereTheLookDependsOnIt) {
-    open();
-    GetParam().set(*windowCase);
-    EXPECT_EQ(events.count("Resize"), GetParam().relayouts);
-}
-
+// A write that changes the look lays the case out.
 INSTANTIATE_TEST_SUITE_P(
-    Properties, PropertySetterTest,
-    ::testing::Values(SetterRow{"ArrayStyle", [](KvoWinCase& c) { c.setArrayStyle(4); }, 1},
-                      SetterRow{"BackColorTwice",
-                                [](KvoWinCase& c) {
-                                    c.setBackColor(12640511);
-                                    c.setBackColor(12640511);
-                                },
-                                2},
-                      SetterRow{"MinButton", [](KvoWinCase& c) { c.setMinButton(true); }, 1},
-                      SetterRow{"EndButton", [](KvoWinCase& c) { c.setEndButton(true); }, 1},
-                      SetterRow{"CaptionColor", [](KvoWinCase& c) { c.setCaptionColor(255); }, 0},
-                      SetterRow{"Caption",
-                                [](KvoWinCase& c) { c.setCaption(QStringLiteral("标题")); }, 0},
-                      SetterRow{"Enabled", [](KvoWinCase& c) { c.setEnabled(false); }, 0},
-                      SetterRow{"ChangeSize", [](KvoWinCase& c) { c.setChangeSize(false); }, 0},
-                      SetterRow{"MoveTo", [](KvoWinCase& c) { c.setMoveTo(false); }, 0},
-                      SetterRow{"BytopwinFalse", [](KvoWinCase& c) { c.setBytopwin(false); }, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    Case, PropertyWriteTest,
+    ::testing::Combine(
+        onHost<CaseHost>(),
+        ::testing::Values(
+            PropertyWrite{"ArrayStyle", on<KvoWinCase>([](KvoWinCase& c) { c.setArrayStyle(4); }),
+                          1},
+            PropertyWrite{"BackColorTwice", on<KvoWinCase>([](KvoWinCase& c) {
+                              c.setBackColor(12640511);
+                              c.setBackColor(12640511);
+                          }),
+                          2},
+            PropertyWrite{"MinButton", on<KvoWinCase>([](KvoWinCase& c) { c.setMinButton(true); }),
+                          1},
+            PropertyWrite{"EndButton", on<KvoWinCase>([](KvoWinCase& c) { c.setEndButton(true); }),
+                          1},
+            PropertyWrite{"CaptionColor",
+                          on<KvoWinCase>([](KvoWinCase& c) { c.setCaptionColor(255); }), 0},
+            PropertyWrite{
+                "Caption",
+                on<KvoWinCase>([](KvoWinCase& c) { c.setCaption(QStringLiteral("标题")); }), 0},
+            PropertyWrite{"Enabled", on<KvoWinCase>([](KvoWinCase& c) { c.setEnabled(false); }), 0},
+            PropertyWrite{"ChangeSize",
+                          on<KvoWinCase>([](KvoWinCase& c) { c.setChangeSize(false); }), 0},
+            PropertyWrite{"MoveTo", on<KvoWinCase>([](KvoWinCase& c) { c.setMoveTo(false); }), 0},
+            PropertyWrite{"BytopwinFalse",
+                          on<KvoWinCase>([](KvoWinCase& c) { c.setBytopwin(false); }), 0})),
+    RowName());
 
 // The designed case, 232 x 152 pixels: bands that darken downwards and leave every
 // fourth pixel row in the base colour, the groove under the title strip, the frame.
