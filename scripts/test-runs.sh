@@ -48,7 +48,8 @@ run_test_group() {
 
 # report_second_runs CTEST_LOG: names each test that the CTest run of the log passed only
 # on its second run. CTest's summary and its JUnit file give only a test's last result;
-# its log has a block per run: the test's name and start time, its output, its result. The
+# its log has a block per run: the test's number and name, its start time, its output, its
+# result. Runs are counted by the test's number, since two tests may share a name. The
 # output may hold anything, even lines like the log's own, so the log is read in the order
 # CTest writes it: the output runs from the "Output:" right after the start time to a line
 # ending "<end of output>" that the test time follows, and the result comes after that.
@@ -71,16 +72,21 @@ report_second_runs() {
                 next
             }
         }
+        /^[0-9]+\/[0-9]+ Test: / {
+            number = $0
+            sub(/\/.*$/, "", number)
+            test = $0
+            sub(/^[0-9]+\/[0-9]+ Test: /, "", test)
+            next
+        }
         /^".*" start time: / {
-            test = substr($0, 2)
-            sub(/" start time: .*$/, "", test)
-            runs[test]++
+            runs[number]++
             started = 1
             next
         }
         result_next && /^Test / {
             result_next = 0
-            if ($0 == "Test Passed." && runs[test] == 2) print "passed on its second run: " test
+            if ($0 == "Test Passed." && runs[number] == 2) print "passed on its second run: " test
         }
     ' "$1"
 }
