@@ -395,7 +395,11 @@ struct Press {
     short shift;
 };
 
-void PrintTo(const Press& row, std::ostream* out) { *out << "button " << row.button; }
+// Each row's name is its own, so that CTest lists every row once.
+void PrintTo(const Press& row, std::ostream* out) {
+    *out << "button " << row.button;
+    if (row.shift != 0) *out << " shift " << row.shift;
+}
 
 class KvoButtonPressTest : public KvoButtonTest, public ::testing::WithParamInterface<Press> {};
 
