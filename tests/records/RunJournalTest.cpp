@@ -48,7 +48,10 @@ TEST(RunJournalTest, LapsAndSavesFromTwoThreadsAllReachTheFileWhole) {
         }
     }
     writer.finish();
+    writer.setJournal(nullptr);
     journal->end(false);
+    // The run's end gives up the journal's lock, which Windows holds against readers too.
+    journal.reset();
 
     const QStringList journals =
         JournalFile::journalsIn(state.filePath(QStringLiteral("journals")));
