@@ -20,8 +20,7 @@ RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
     queue(texts);
     if (m_waiting.isEmpty()) return {SaveStatus::NothingToSave, {}, {}, {}};
     if (!m_location.folderToCreate.isEmpty() && !makeFolder(m_location.folderToCreate)) {
-        return {SaveStatus::Failed, m_location.path,
-                QStringLiteral("无法创建文件夹“%1”").arg(m_location.folderToCreate),
+        return {SaveStatus::Failed, m_location.path, folderNotMadeText(m_location.folderToCreate),
                 m_waiting.front().block};
     }
     return saveWaitingTo(m_location.path);

@@ -29,7 +29,7 @@ JournalEntry::Kind entryKind(StopwatchListener::Command command) {
 // A folder that cannot be made is named, as the record file's is.
 QString creationFailureText(const FileError& error, const QString& folder) {
     if (error.reason != FileErrorReason::FolderNotMade) return fileErrorText(error);
-    return QStringLiteral("无法创建文件夹“%1”").arg(QDir::toNativeSeparators(folder));
+    return folderNotMadeText(QDir::toNativeSeparators(folder));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Recovered {
 // The record file's folder, made where the run would have made it on its first save.
 bool folderReady(const RecordFileLocation& recordFile, QString& reason) {
     if (recordFile.folderToCreate.isEmpty() || makeFolder(recordFile.folderToCreate)) return true;
-    reason = QStringLiteral("无法创建文件夹“%1”").arg(recordFile.folderToCreate);
+    reason = folderNotMadeText(recordFile.folderToCreate);
     return false;
 }
 

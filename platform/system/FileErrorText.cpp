@@ -75,3 +75,7 @@ QString fileErrorText(const FileError& error) {
 }
 
 QString fileErrorText(int error) { return fileErrorText(systemFileError(error)); }
+
+QString folderNotMadeText(const QString& folder) {
+    return QStringLiteral("无法创建文件夹“%1”").arg(folder);
+}

@@ -11,3 +11,7 @@
 
 // The same for an error number of this system (errno on Linux, GetLastError on Windows).
 [[nodiscard]] QString fileErrorText(int error);
+
+// Why a save or a journal could not start: the folder it needs, as given, could not be
+// made. The system gives no reason for that.
+[[nodiscard]] QString folderNotMadeText(const QString& folder);
