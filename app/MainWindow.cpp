@@ -23,6 +23,7 @@
 #include "platform/system/PreciseTimer.h"
 #include "platform/system/ProgramDirectory.h"
 #include "platform/windowing/CoveredWindow.h"
+#include "platform/windowing/EventMoments.h"
 #include "platform/windowing/FloatingWindow.h"
 #include "platform/windowing/KeyState.h"
 #include "platform/windowing/MaximizedWindow.h"
@@ -111,20 +112,23 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                 cancel = true;
             });
 
-    // Every key of the table is watched: the poll reads the polled ones, and each press
-    // going down is told to the rule, which judges a Delete then and lets a shortcut act
-    // once per press.
+    // Every key of the table is watched. Each press going down is told to the rule, which
+    // judges a Delete then and lets a shortcut act once per press; each release of a
+    // queued key completes its press, which the poll then runs in its turn.
+    m_moments = new EventMoments(services.counter, this);
     const std::array keys = allKeys();
-    m_keyState = new KeyState(QList<int>(keys.begin(), keys.end()), this);
+    m_keyState = new KeyState(QList<int>(keys.begin(), keys.end()), *m_moments, this);
     connect(m_keyState, &KeyState::pressed, this, [this](int key, QWindow* window) {
-        m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), m_keyState->read(key),
-                                keyboardWithStopwatch(window), [this] { return resetOffered(); });
+        m_shortcuts.keyWentDown(static_cast<Qt::Key>(key), keyboardWithStopwatch(window),
+                                [this] { return m_stopwatch.state(); });
     });
-    // The key poll runs for the whole life of the program, but a poll can only act after
-    // a key moved or a command changed whether Delete may act, so it sleeps in between:
-    // some 800 fewer wake-ups a second, with every press seen at the next 1 ms tick as
-    // before.
-    connect(m_keyState, &KeyState::changed, this, &MainWindow::wakeShortcutPoll);
+    // The key poll runs for the whole life of the program, but it can only act after a
+    // key was let go of, so it sleeps in between: some 800 fewer wake-ups a second, with
+    // every press seen at the next 1 ms tick as before.
+    connect(m_keyState, &KeyState::released, this, [this](int key, std::optional<std::int64_t> at) {
+        m_shortcuts.keyWentUp(static_cast<Qt::Key>(key), at);
+        wakeShortcutPoll();
+    });
     connect(m_keyPoll, &PreciseTimer::timeout, this, &MainWindow::PollShortcuts);
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
 
@@ -181,22 +185,26 @@ BigScreenWindow* MainWindow::bigScreen() const { return m_bigScreen; }
 
 LapsWindow* MainWindow::lapsWindow() const { return m_lapsWindow; }
 
-// Every command runs as soon as a mouse button goes down on its button.
+// Every command runs as soon as a mouse button goes down on its button, at that moment,
+// after the presses of keys let go of before it.
 void MainWindow::connectButtons() {
-    const std::array<std::pair<KvoButton*, void (MainWindow::*)()>, 6> commands = {{
-        {m_startButton, &MainWindow::StartClock},
-        {m_stopButton, &MainWindow::StopClock},
-        {m_lapButton, &MainWindow::RecordLap},
-        {m_resetButton, &MainWindow::ResetClock},
-        {m_bigScreenButton, &MainWindow::showBigScreen},
-        {m_saveButton, &MainWindow::SaveRecords},
+    const std::array<std::pair<KvoButton*, Command>, 6> commands = {{
+        {m_startButton, Command::Start},
+        {m_stopButton, Command::Stop},
+        {m_lapButton, Command::Lap},
+        {m_resetButton, Command::Reset},
+        {m_bigScreenButton, Command::ShowBigScreen},
+        {m_saveButton, Command::Save},
     }};
     for (const auto& [button, command] : commands) {
-        connect(button, &KvoButton::MouseDown, this, command);
+        connect(button, &KvoButton::MouseDown, this, [this, command = command] {
+            m_shortcuts.buttonPressed(command, m_moments->lastMousePress());
+            PollShortcuts();
+        });
     }
 }
 
-// The keys of the table that are not polled, as shortcuts of a window of the stopwatch:
+// The keys of the table that are not queued, as shortcuts of a window of the stopwatch:
 // this one and the big screen. In a window of their own, a dialog or the save-failure
 // notice, the keys are that window's: Esc there closes it. A held key activates its
 // shortcut again with each auto-repeat, on X11 as plain presses; its command runs only
@@ -214,20 +222,20 @@ void MainWindow::connectCommandKeys(QWidget* window) {
     }
 }
 
-// What every key of the program does.
-void MainWindow::runCommand(Command command) {
+// What every key and command button of the program does, at the moment given.
+void MainWindow::runCommand(Command command, Stopwatch::Moment at) {
     switch (command) {
         case Command::Lap:
-            RecordLap();
+            RecordLap(at);
             return;
         case Command::Start:
-            StartClock();
+            StartClock(at);
             return;
         case Command::Stop:
-            StopClock();
+            StopClock(at);
             return;
         case Command::Reset:
-            ResetClock();
+            ResetClock(at);
             return;
         case Command::Save:
             SaveRecords();
@@ -295,42 +303,43 @@ void MainWindow::showStopwatch() {
     m_clockTick->setEnabled(running);
     m_clockTick->setWake(running ? PreciseTimer::Wake::EachFrame : PreciseTimer::Wake::Never);
     showTime();
-    wakeShortcutPoll();
 }
 
-void MainWindow::StartClock() {
+void MainWindow::StartClock(Stopwatch::Moment at) {
     ClockTick();
-    m_stopwatch.start();
+    m_stopwatch.start(at);
     showStopwatch();
 }
 
-void MainWindow::StopClock() {
+void MainWindow::StopClock(Stopwatch::Moment at) {
     ClockTick();
-    m_stopwatch.stop();
+    m_stopwatch.stop(at);
     showStopwatch();
 }
 
-void MainWindow::ResetClock() {
-    m_stopwatch.reset();
+void MainWindow::ResetClock(Stopwatch::Moment at) {
+    m_stopwatch.reset(at);
     showStopwatch();
     if (m_lapsWindow) m_lapsWindow->showLaps();
 }
 
 void MainWindow::wakeShortcutPoll() { m_keyPoll->setWake(PreciseTimer::Wake::AtInterval); }
 
-// A command may open a message box whose event loop runs this timer again; the keys it
-// reads have not been marked as done yet, so such a poll must not act on them twice.
+// Runs the waiting presses once no queued key is held. A command may open a message box
+// whose event loop runs this timer again; the presses that come meanwhile wait for the
+// command to end, and then run in their turn.
 void MainWindow::PollShortcuts() {
     if (m_polling) return;
-    m_polling = true;
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
-    m_shortcuts.PollShortcuts([this](Qt::Key key) { return m_keyState->read(key); },
-                              [this] { return resetOffered(); },
-                              [this](Command command) { runCommand(command); });
+    for (const Qt::Key key : queuedKeys()) {
+        if (m_keyState->down(key)) return;
+    }
+    m_polling = true;
+    m_shortcuts.runWaiting(
+        [this] { return m_stopwatch.state(); },
+        [this](const Shortcuts::Press& press) { runCommand(press.command, press.at); });
     m_polling = false;
 }
-
-bool MainWindow::resetOffered() const { return m_stopwatch.offer().resetEnabled; }
 
 // Whether a key pressed in the window is the stopwatch's: the window is this one or the
 // big screen, and the control that has the keyboard there takes no text; or it is the laps
@@ -421,9 +430,9 @@ void MainWindow::chooseBigScreenScreen(std::optional<int> screenNumber) {
     m_bigScreenScreen = screenNumber;
 }
 
-void MainWindow::RecordLap() {
+void MainWindow::RecordLap(Stopwatch::Moment at) {
     ClockTick();
-    const LapTable::LapOutcome outcome = m_stopwatch.lap();
+    const LapTable::LapOutcome outcome = m_stopwatch.lap(at);
     showSlots();
     if (m_lapsWindow) m_lapsWindow->showLaps();
     if (outcome == LapTable::LapOutcome::IntoFirstSlot) m_saveAndClose.tableStartedAfresh();

@@ -17,6 +17,7 @@ class BigScreenWindow;
 class LapsWindow;
 class Counter;
 class FrameWakeup;
+class EventMoments;
 class KeyState;
 class KvoButton;
 class Label;
@@ -56,10 +57,11 @@ public:
     explicit MainWindow(const Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void StartClock();
-    void StopClock();
-    void ResetClock();
-    void RecordLap();
+    // The stopwatch's commands, each at its moment; none for now.
+    void StartClock(Stopwatch::Moment at = std::nullopt);
+    void StopClock(Stopwatch::Moment at = std::nullopt);
+    void ResetClock(Stopwatch::Moment at = std::nullopt);
+    void RecordLap(Stopwatch::Moment at = std::nullopt);
     void ClearRecords();
     void SaveRecords();
     // Shows the big-screen window: the open one again, or a new one, maximised on its
@@ -103,9 +105,8 @@ private:
     void connectLinks();
     void connectCommandKeys(QWidget* window);
     void offerLapsOnTheSlots();
-    void runCommand(Command command);
+    void runCommand(Command command, Stopwatch::Moment at = std::nullopt);
     void PollShortcuts();
-    bool resetOffered() const;
     bool keyboardWithStopwatch(const QWindow* window) const;
     void wakeShortcutPoll();
     void ClockTick();
@@ -133,6 +134,7 @@ private:
     KvoButton* m_bigScreenButton;  // KvoButton5
     KvoButton* m_saveButton;       // KvoButton6
     SlotLabels m_slotLabels{};     // see SlotLabelNames
+    EventMoments* m_moments;
     KeyState* m_keyState;
     Shortcuts m_shortcuts;
     QPointer<BigScreenWindow> m_bigScreen;

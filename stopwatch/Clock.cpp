@@ -45,10 +45,13 @@ Clock::LoadResult Clock::load() {
     return LoadResult::Ready;
 }
 
-void Clock::RebaseCounter() { m_counter.queryCounter(LastCount); }
+std::int64_t Clock::now() {
+    std::int64_t reading = LastCount;
+    return m_counter.queryCounter(reading) ? reading : LastCount;
+}
 
-void Clock::ZeroClock() {
-    RebaseCounter();
+void Clock::ZeroClock(std::int64_t reading) {
+    RebaseCounter(reading);
     MsAccumulator = 0;
     Hours = 0;
     Minutes = 0;
@@ -56,19 +59,32 @@ void Clock::ZeroClock() {
     Milliseconds = 0;
 }
 
-void Clock::start() {
+void Clock::start(std::int64_t reading) {
+    // Started again while running, it keeps the time up to the moment.
+    if (Running) advanceTo(reading);
     const bool atZero = Hours == 0 && Minutes == 0 && Seconds == 0 && Milliseconds == 0;
     Running = true;
     if (atZero) {
-        ZeroClock();
+        ZeroClock(reading);
     } else {
-        RebaseCounter();
+        RebaseCounter(reading);
     }
 }
 
-void Clock::reset() {
-    ZeroClock();
+void Clock::stop(std::int64_t reading) {
+    if (Running) advanceTo(reading);
     Running = false;
+}
+
+void Clock::reset(std::int64_t reading) {
+    ZeroClock(reading);
+    Running = false;
+}
+
+Clock Clock::at(std::int64_t reading) const {
+    Clock later(*this);
+    if (later.Running) later.advanceTo(reading);
+    return later;
 }
 
 Clock::TickResult Clock::ClockTick() {

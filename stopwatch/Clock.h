@@ -21,18 +21,28 @@ public:
     // Queries the counter's frequency, then reads the counter into LastCount; stops at
     // the first of the two that fails.
     LoadResult load();
-    // Reads the counter into LastCount, unchecked, so that time before now is not counted.
-    void RebaseCounter();
-    void ZeroClock();
+    // The counter now; the last reading where the counter cannot be read, so that a failed
+    // read counts no time.
+    std::int64_t now();
+    // Counts on from the counter's `reading`, so that time before it is not counted.
+    void RebaseCounter(std::int64_t reading) { LastCount = reading; }
+    // Zeroes the reading and counts from the counter's `reading`.
+    void ZeroClock(std::int64_t reading);
     // Adds the time measured since the last reading, when running.
     TickResult ClockTick();
 
+    // Each command acts at the counter's `reading` of its moment, which may lie before the
+    // last tick: the clock then goes back to that moment.
+    //
     // Runs from zero when the reading is zero, otherwise on from the reading, without
     // counting the time that the clock stood still.
-    void start();
-    void stop() { Running = false; }
+    void start(std::int64_t reading);
+    // Stops the clock at the time it had at `reading`.
+    void stop(std::int64_t reading);
     // Stops the clock at zero.
-    void reset();
+    void reset(std::int64_t reading);
+    // The clock as it reads at the counter's `reading`, this one unchanged: a lap's time.
+    Clock at(std::int64_t reading) const;
 
     // The reading as hours (at least two digits), minutes, seconds and milliseconds (at
     // least three digits): "00:00:00.000" at rest.

@@ -22,11 +22,12 @@ enum class Command {
 
 // How a key reaches its command.
 enum class KeyReach {
-    // The stopwatch's own four keys are polled rather than taken as key events, so that
-    // each acts once per press, after its release, whichever of the program's windows
-    // has the keyboard and whatever control in it has the focus: a focused button would
-    // otherwise take Space, and a shortcut acts at the press, not at the release.
-    Polled,
+    // The stopwatch's own four keys are queued rather than taken as shortcuts, so that
+    // each acts once per press, at its release, in the order of the releases, whichever of
+    // the program's windows has the keyboard and whatever control in it has the focus: a
+    // focused button would otherwise take Space, and a shortcut acts at the press, not at
+    // the release.
+    Queued,
     // The program's further keys are shortcuts of the stopwatch's windows: they act as
     // the key goes down, in the main window and the big screen.
     Shortcut,
@@ -52,15 +53,14 @@ struct CommandKey {
     const char* description;
 };
 
-// Every key of the program and its command. When several polled keys were pressed since
-// the last poll, they act in this order. The key state watches keys without their
+// Every key of the program and its command. The key state watches keys without their
 // modifiers, so F11 and Shift+F11 are one key to it. A press of F11 goes to whichever of
 // the two shortcuts Qt activates; the two rows therefore share their reach and scope.
 inline constexpr std::array CommandKeys = {
-    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Polled, KeyScope::Stopwatch, "计次"},
-    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Polled, KeyScope::Anywhere, "开始或继续"},
-    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Polled, KeyScope::Anywhere, "停止"},
-    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Polled, KeyScope::Stopwatch, "重置清零"},
+    CommandKey{Qt::Key_Space, Command::Lap, KeyReach::Queued, KeyScope::Stopwatch, "计次"},
+    CommandKey{Qt::Key_F5, Command::Start, KeyReach::Queued, KeyScope::Anywhere, "开始或继续"},
+    CommandKey{Qt::Key_F6, Command::Stop, KeyReach::Queued, KeyScope::Anywhere, "停止"},
+    CommandKey{Qt::Key_Delete, Command::Reset, KeyReach::Queued, KeyScope::Stopwatch, "重置清零"},
     CommandKey{Qt::CTRL | Qt::Key_S, Command::Save, KeyReach::Shortcut, KeyScope::Stopwatch,
                "保存数据"},
     CommandKey{Qt::Key_F11, Command::ShowBigScreen, KeyReach::Shortcut, KeyScope::Stopwatch,
@@ -75,16 +75,16 @@ inline constexpr std::array CommandKeys = {
                "复制记录（在计次详情中复制计次）"},
 };
 
-inline constexpr std::size_t PolledKeyCount = static_cast<std::size_t>(
+inline constexpr std::size_t QueuedKeyCount = static_cast<std::size_t>(
     std::count_if(CommandKeys.begin(), CommandKeys.end(),
-                  [](const CommandKey& row) { return row.reach == KeyReach::Polled; }));
+                  [](const CommandKey& row) { return row.reach == KeyReach::Queued; }));
 
-// The polled keys in the table's order.
-constexpr std::array<Qt::Key, PolledKeyCount> polledKeys() {
-    std::array<Qt::Key, PolledKeyCount> keys{};
+// The queued keys in the table's order.
+constexpr std::array<Qt::Key, QueuedKeyCount> queuedKeys() {
+    std::array<Qt::Key, QueuedKeyCount> keys{};
     std::size_t count = 0;
     for (const CommandKey& row : CommandKeys) {
-        if (row.reach == KeyReach::Polled) keys[count++] = row.keys.key();
+        if (row.reach == KeyReach::Queued) keys[count++] = row.keys.key();
     }
     return keys;
 }

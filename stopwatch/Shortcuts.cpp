@@ -11,27 +11,36 @@ std::size_t rowOf(Qt::Key key) {
     return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
 }
 
-// The state that a key reading `state` now will have once released: its toggle bit only.
-std::int16_t onceReleased(std::int16_t state) { return static_cast<std::int16_t>(state & 1); }
-
 }  // namespace
 
-void Shortcuts::keyWentDown(Qt::Key key, std::int16_t state, bool withStopwatch,
-                            const ResetOffered& resetOffered) {
+void Shortcuts::keyWentDown(Qt::Key key, bool withStopwatch, const StateNow& now) {
     const std::size_t row = rowOf(key);
     if (row == CommandKeys.size()) return;
     const CommandKey& entry = CommandKeys[row];
-    const bool dropped = (entry.scope == KeyScope::Stopwatch && !withStopwatch) ||
-                         (entry.command == Command::Reset && !resetOffered());
+    bool kept = entry.scope == KeyScope::Anywhere || withStopwatch;
+    if (kept && entry.command == Command::Reset) {
+        Stopwatch::State then = now();
+        for (const Press& waiting : m_queue) then = Stopwatch::stateAfter(then, waiting.command);
+        kept = Stopwatch::offerIn(then).resetEnabled;
+    }
     switch (entry.reach) {
         case KeyReach::Shortcut:
-            m_pressedShortcuts[row] = !dropped;
+            m_pressedShortcuts[row] = kept;
             return;
-        case KeyReach::Polled:
-            // Once released, a dropped key reads as it would after its action.
-            if (dropped) m_storedStates[row] = onceReleased(state);
+        case KeyReach::Queued:
+            m_pressKept[row] = kept;
             return;
     }
+}
+
+void Shortcuts::keyWentUp(Qt::Key key, Stopwatch::Moment at) {
+    const std::size_t row = rowOf(key);
+    if (row == CommandKeys.size() || !std::exchange(m_pressKept[row], false)) return;
+    m_queue.push_back({CommandKeys[row].command, at});
+}
+
+void Shortcuts::buttonPressed(Command command, Stopwatch::Moment at) {
+    m_queue.push_back({command, at});
 }
 
 bool Shortcuts::takeShortcutPress(Qt::Key key) {
@@ -39,21 +48,13 @@ bool Shortcuts::takeShortcutPress(Qt::Key key) {
     return row < CommandKeys.size() && std::exchange(m_pressedShortcuts[row], false);
 }
 
-void Shortcuts::PollShortcuts(const KeyReader& keys, const ResetOffered& resetOffered,
-                              const Run& run) {
-    // Nothing acts while any of the polled keys is held.
-    for (const Qt::Key key : polledKeys()) {
-        if (keys(key) < 0) return;
-    }
-    for (std::size_t row = 0; row < CommandKeys.size(); ++row) {
-        const CommandKey& entry = CommandKeys[row];
-        if (entry.reach != KeyReach::Polled) continue;
-        const Qt::Key key = entry.keys.key();
-        std::int16_t& stored = m_storedStates[row];
-        if (keys(key) == stored) continue;
-        // A Delete whose reset a command before it took away (F5 started the clock) is
-        // dropped, not kept for the next stop.
-        if (entry.command != Command::Reset || resetOffered()) run(entry.command);
-        stored = keys(key);
+void Shortcuts::runWaiting(const StateNow& now, const Run& run) {
+    while (!m_queue.empty()) {
+        const Press press = m_queue.front();
+        m_queue.pop_front();
+        // A reset that a command before it took away (F5 started the clock) is dropped, not
+        // kept for the next stop.
+        if (press.command == Command::Reset && !Stopwatch::offerIn(now()).resetEnabled) continue;
+        run(press);
     }
 }

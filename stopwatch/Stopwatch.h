@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "Clock.h"
+#include "CommandKeys.h"
 #include "LapHistory.h"
 #include "LapTable.h"
 #include "StopwatchListener.h"
@@ -33,7 +36,13 @@ public:
     static const QString StartCaption;
     static const QString ContinueCaption;
 
+    // The counter's reading at the moment a command was given (the window system's stamp
+    // of its key or button); none for the moment it runs.
+    using Moment = std::optional<std::int64_t>;
+
     static Offer offerIn(State state);
+    // Where the stopwatch stands once the command has run in `state`.
+    static State stateAfter(State state, Command command);
 
     Stopwatch(Counter& counter, LocalClock& localClock);
 
@@ -41,15 +50,16 @@ public:
     void setListener(StopwatchListener* listener) { m_listener = listener; }
 
     Clock::LoadResult load();
-    // Brings the clock up to the counter. The commands use the time of the last tick, so
-    // the caller ticks right before a command to get the time of its moment.
+    // Brings the clock up to the counter, for the screen.
     Clock::TickResult tick();
 
-    void start();
-    void stop();
+    // The commands act at their moment, in the order given: a moment before the previous
+    // command's counts as that one's, so that no command undoes a later one's time.
+    void start(Moment at = std::nullopt);
+    void stop(Moment at = std::nullopt);
     // Zeroes the clock and stops it; the recorded laps stay.
-    void reset();
-    LapTable::LapOutcome lap();
+    void reset(Moment at = std::nullopt);
+    LapTable::LapOutcome lap(Moment at = std::nullopt);
     void clear();
     void setNote(std::size_t lap, const QString& note);
 
@@ -62,11 +72,14 @@ public:
 
 private:
     void tell(StopwatchListener::Command command);
+    std::int64_t readingAt(Moment at);
 
     Clock m_clock;
     LapTable m_laps;
     LapHistory m_history;
     LocalClock& m_localClock;
     bool m_stoppedSinceReset = false;
+    // The counter's reading at the last command's moment.
+    std::int64_t m_lastCommandAt = 0;
     StopwatchListener* m_listener = nullptr;
 };

@@ -4,33 +4,31 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "platform/windowing/EventMoments.h"
 #include "platform/windowing/KeyRepeat.h"
 
-KeyState::KeyState(const QList<int>& keys, QObject* parent) : QObject(parent) {
+KeyState::KeyState(const QList<int>& keys, EventMoments& moments, QObject* parent)
+    : QObject(parent), m_moments(moments) {
     for (const int key : keys) m_keys.insert(key, Key{});
     // A held key then sends presses of a key already down, plainly no new press; where
     // the window system refuses, the events still tell (below).
     requestDetectableAutoRepeat();
     QCoreApplication::instance()->installEventFilter(this);
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(0);
+    connect(&m_settleTimer, &QTimer::timeout, this, &KeyState::settle);
     // A key released while another program has the keyboard sends us no release; it
-    // must not stay down for ever and block every shortcut.
+    // must not stay down for ever and block every command.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive) releaseAll();
             });
 }
 
-std::int16_t KeyState::read(int key) const {
-    const Key state = m_keys.value(key);
-    std::uint16_t value = state.toggled ? 1 : 0;
-    if (state.down) value |= 0xFF80;
-    return static_cast<std::int16_t>(value);
-}
-
 // Auto-repeat comes as presses of a key that is already down, or as pairs of release and
 // press that the toolkit marks as repeats where it can tell. Where it cannot, the repeated
-// press has the same window-system time as the release before it. A real second press
-// comes at least a millisecond later.
+// press has the same window-system time as the release before it, and follows it at once.
+// A real second press comes at least a millisecond later.
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     // A key event reaches the window first and is then passed on to widgets and their
     // parents; taking it at the window sees each event exactly once. A press reaches it
@@ -42,21 +40,38 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     auto found = m_keys.find(keyEvent->key());
     if (found == m_keys.end() || keyEvent->isAutoRepeat() || found->down == press) return false;
-    const bool newPress =
-        press && (found->releasedAt == 0 || keyEvent->timestamp() != found->releasedAt);
-    if (!press) found->releasedAt = keyEvent->timestamp();
-    if (newPress) found->toggled = !found->toggled;
+    const bool repeat = press && found->releasedAt != 0 &&
+                        keyEvent->timestamp() == found->releasedAt && m_unsettled &&
+                        m_unsettled->key == keyEvent->key();
+    if (repeat) {
+        m_unsettled.reset();
+        found->down = true;
+        return false;
+    }
+    settle();
     found->down = press;
-    if (newPress) emit pressed(keyEvent->key(), static_cast<QWindow*>(watched));
-    emit changed();
+    if (press) {
+        emit pressed(keyEvent->key(), static_cast<QWindow*>(watched));
+        return false;
+    }
+    found->releasedAt = keyEvent->timestamp();
+    m_unsettled = Release{keyEvent->key(), m_moments.momentOf(*keyEvent)};
+    m_settleTimer.start();
     return false;
 }
 
+void KeyState::settle() {
+    if (!m_unsettled) return;
+    const Release release = *m_unsettled;
+    m_unsettled.reset();
+    emit released(release.key, release.at);
+}
+
 void KeyState::releaseAll() {
-    bool released = false;
-    for (Key& key : m_keys) {
-        released = released || key.down;
-        key.down = false;
+    settle();
+    for (auto key = m_keys.begin(); key != m_keys.end(); ++key) {
+        if (!key->down) continue;
+        key->down = false;
+        emit released(key.key(), m_moments.now());
     }
-    if (released) emit changed();
 }

@@ -14,8 +14,8 @@ namespace {
 
 QString reachText(KeyReach reach) {
     switch (reach) {
-        case KeyReach::Polled:
-            return QStringLiteral("polled");
+        case KeyReach::Queued:
+            return QStringLiteral("queued");
         case KeyReach::Shortcut:
             return QStringLiteral("shortcut");
     }

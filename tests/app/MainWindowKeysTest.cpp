@@ -22,7 +22,7 @@
 
 namespace {
 
-// The keys beyond the four polled ones act in either window, and not while a message
+// The keys beyond the four queued ones act in either window, and not while a message
 // box is open. Each row starts with one lap recorded and the big screen open or not.
 struct ShortcutRow {
     const char* name;
@@ -132,7 +132,12 @@ protected:
         QCoreApplication::sendEvent(target, &event);
     }
 
-    void pollKeys() { emit control<PreciseTimer>("Timer2")->timeout(); }
+    // The event loop's pass tells the last release (it might have been an auto-repeat
+    // until then), and the poll runs what was let go of.
+    void pollKeys() {
+        QCoreApplication::processEvents();
+        emit control<PreciseTimer>("Timer2")->timeout();
+    }
 };
 
 // A held key reaches the program as further presses (X11, asked for detectable
@@ -243,6 +248,7 @@ TEST_F(MainWindowKeyEventTest, InADialogOnlyF5AndF6ReachTheStopwatch) {
     EXPECT_EQ(time(), "00:00:01.000");
 
     // Back in the main window, the next Space is one lap.
+    dialog.close();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     send(::press(Qt::Key_Space, 800));

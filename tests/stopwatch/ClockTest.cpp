@@ -14,7 +14,7 @@ class ClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(clock.load(), Clock::LoadResult::Ready);
-        clock.ZeroClock();
+        clock.ZeroClock(counter.now);
         clock.Running = true;
     }
 
@@ -205,7 +205,7 @@ TEST_F(ClockTest, ZeroClockZeroesHoursTooAndCountsFromNow) {
     setTime(1, 23, 45, 678);
     clock.MsAccumulator = 9999;
     counter.advanceMilliseconds(500);
-    clock.ZeroClock();
+    clock.ZeroClock(counter.now);
     tickAfter(2.5);
     EXPECT_EQ(clock.timeText(), "00:00:00.002");
     EXPECT_EQ(clock.MsAccumulator, 5000);
@@ -215,7 +215,7 @@ TEST_F(ClockTest, ContinuingAfterAStopDropsTheStoppedIntervalAndKeepsTheFraction
     tickAfter(1000.25);
     clock.Running = false;
     counter.advanceMilliseconds(10'000);
-    clock.RebaseCounter();
+    clock.RebaseCounter(counter.now);
     clock.Running = true;
     tickAfter(0.75);
     EXPECT_EQ(clock.timeText(), "00:00:01.001");
@@ -227,7 +227,7 @@ TEST_F(ClockTest, ContinuingAfterAStopDropsTheStoppedIntervalAndKeepsTheFraction
 TEST_F(ClockTest, RandomTicksAddUpToTheCounterToTheMillisecond) {
     counter.frequency = 1'000'000'000;
     ASSERT_EQ(clock.load(), Clock::LoadResult::Ready);
-    clock.ZeroClock();
+    clock.ZeroClock(counter.now);
     const std::int64_t start = counter.now;
     std::mt19937_64 random(20261212);
     std::uniform_int_distribution<std::int64_t> tickLength(0, 40'000'000);
@@ -245,6 +245,33 @@ TEST_F(ClockTest, RandomTicksAddUpToTheCounterToTheMillisecond) {
     EXPECT_NEAR(measured, truth, 0.05);
     EXPECT_NEAR(shown, std::floor(truth), 1);
     EXPECT_EQ(shown, std::floor(measured));
+}
+
+// A command acts at the counter's reading of its moment, which the screen's ticks may have
+// passed already: the clock counts from a start's moment and stops at a stop's, and a lap
+// reads the time at its own moment without moving the clock.
+TEST_F(ClockTest, CommandsActAtTheirMomentBeforeOrAfterTheLastTick) {
+    clock.reset(counter.now);
+    const std::int64_t pressed = counter.now;
+    counter.advanceMilliseconds(40);
+    clock.start(pressed);
+    tickAfter(960);
+    EXPECT_EQ(clock.timeText(), "00:00:01.000");
+
+    const std::int64_t ticked = counter.now;
+    const std::int64_t millisecond = counter.frequency / 1000;
+    EXPECT_EQ(clock.at(ticked + 250 * millisecond).timeText(), "00:00:01.250");
+    EXPECT_EQ(clock.at(ticked - 300 * millisecond).timeText(), "00:00:00.700");
+    EXPECT_EQ(clock.timeText(), "00:00:01.000");
+
+    counter.advanceMilliseconds(500);
+    clock.stop(ticked - 100 * millisecond);
+    EXPECT_FALSE(clock.Running);
+    EXPECT_EQ(clock.timeText(), "00:00:00.900");
+    EXPECT_EQ(clock.at(counter.now).timeText(), "00:00:00.900");
+    clock.start(counter.now);
+    tickAfter(12);
+    EXPECT_EQ(clock.timeText(), "00:00:00.912");
 }
 
 TEST_F(ClockTest, WithoutAFrequencyTheClockStandsStill) {

@@ -1,8 +1,9 @@
 #include <QtCore/qnamespace.h>
 #include <gtest/gtest.h>
 
-#include <QHash>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,160 +11,130 @@
 
 namespace {
 
-// Keys as a user moves them: a press flips the toggle and holds the key down.
-class Keyboard {
-public:
-    void press(int key) {
-        Key& state = m_keys[key];
-        state.toggled = !state.toggled;
-        state.down = true;
-    }
-    void release(int key) { m_keys[key].down = false; }
-
-    Shortcuts::KeyReader reader() const {
-        return [this](Qt::Key key) {
-            const Key state = m_keys.value(key);
-            return static_cast<std::int16_t>((state.down ? -128 : 0) | (state.toggled ? 1 : 0));
-        };
-    }
-
-private:
-    struct Key {
-        bool down = false;
-        bool toggled = false;
-    };
-    QHash<int, Key> m_keys;
-};
-
-// Records the commands run, and offers reset as the stopwatch would: not while running.
+// Records the commands run, with their moments where they have one, and keeps where the
+// stopwatch stands as it would.
 struct Commands {
-    void run(Command command) {
+    void run(const Shortcuts::Press& press) {
+        log += name(press.command);
+        if (press.at) log += "@" + std::to_string(*press.at);
+        log += " ";
+        state = Stopwatch::stateAfter(state, press.command);
+    }
+    static std::string name(Command command) {
         switch (command) {
             case Command::Lap:
-                log += "lap ";
-                return;
+                return "lap";
             case Command::Start:
-                log += "start ";
-                running = true;
-                return;
+                return "start";
             case Command::Stop:
-                log += "stop ";
-                running = false;
-                return;
+                return "stop";
             case Command::Reset:
-                log += "reset ";
-                return;
+                return "reset";
             case Command::Save:
-                log += "save ";
-                return;
+                return "save";
             case Command::ShowBigScreen:
-                log += "show ";
-                return;
+                return "show";
             case Command::MoveBigScreen:
-                log += "move ";
-                return;
+                return "move";
             case Command::CloseBigScreen:
-                log += "close ";
-                return;
+                return "close";
             case Command::ShowLaps:
-                log += "laps ";
-                return;
+                return "laps";
             case Command::CopySlots:
-                log += "copy ";
-                return;
+                return "copy";
         }
+        return {};
     }
 
     std::string log;
-    bool running = false;
+    Stopwatch::State state;
 };
 
-// The rule driven as the main window drives it: each press going down is told to it, a
-// poll runs after the keys moved, and a shortcut key's shortcut is activated with each
-// press and each auto-repeat of it.
+// The rule driven as the main window drives it: each press going down and each release is
+// told to it, a poll runs the waiting commands once no queued key is held, and a shortcut
+// key's shortcut is activated with each press and each auto-repeat of it.
 class ShortcutsTest : public ::testing::Test {
 protected:
     // withStopwatch: the keyboard is with a window of the stopwatch, not with a dialog or
     // a text field.
     void press(Qt::Key key, bool withStopwatch = true) {
-        keyboard.press(key);
-        shortcuts.keyWentDown(key, keyboard.reader()(key), withStopwatch,
-                              [this] { return !commands.running; });
+        held.insert(key);
+        shortcuts.keyWentDown(key, withStopwatch, [this] { return commands.state; });
     }
-    void release(Qt::Key key) { keyboard.release(key); }
+    void release(Qt::Key key, Stopwatch::Moment at = std::nullopt) {
+        held.erase(key);
+        shortcuts.keyWentUp(key, at);
+    }
     void tap(Qt::Key key, bool withStopwatch = true) {
         press(key, withStopwatch);
         release(key);
     }
     void poll() {
-        shortcuts.PollShortcuts(
-            keyboard.reader(), [this] { return !commands.running; },
-            [this](Command command) { commands.run(command); });
+        for (const Qt::Key key : queuedKeys()) {
+            if (held.contains(key)) return;
+        }
+        shortcuts.runWaiting([this] { return commands.state; },
+                             [this](const Shortcuts::Press& press) { commands.run(press); });
     }
     void activate(Qt::Key key) {
         for (const CommandKey& row : CommandKeys) {
             if (row.keys.key() == key && shortcuts.takeShortcutPress(key))
-                commands.run(row.command);
+                commands.run({row.command, std::nullopt});
         }
     }
 
-    Keyboard keyboard;
+    std::set<Qt::Key> held;
     Commands commands;
     Shortcuts shortcuts;
 };
 
-TEST_F(ShortcutsTest, AKeyActsOnceAfterItsRelease) {
+TEST_F(ShortcutsTest, AKeyActsOnceAtItsReleaseWithItsMoment) {
     press(Qt::Key_Space);
     poll();
+    EXPECT_FALSE(shortcuts.waiting());
+    release(Qt::Key_Space, 7);
+    EXPECT_TRUE(shortcuts.waiting());
     poll();
-    EXPECT_EQ(commands.log, "");
-    release(Qt::Key_Space);
     poll();
-    poll();
-    EXPECT_EQ(commands.log, "lap ");
+    EXPECT_EQ(commands.log, "lap@7 ");
+    EXPECT_FALSE(shortcuts.waiting());
 }
 
 TEST_F(ShortcutsTest, NoKeyActsWhileAnyOfTheFourIsHeld) {
-    tap(Qt::Key_F5);
-    press(Qt::Key_Delete);
+    tap(Qt::Key_Space);
+    press(Qt::Key_F6);
     poll();
     EXPECT_EQ(commands.log, "");
-    release(Qt::Key_Delete);
+    release(Qt::Key_F6);
     poll();
-    EXPECT_EQ(commands.log, "start ");
+    EXPECT_EQ(commands.log, "lap stop ");
 }
 
-TEST_F(ShortcutsTest, KeysOfOneTickActInTheOrderSpaceF5F6Delete) {
-    tap(Qt::Key_Delete);
+// A command that runs a nested event loop (a message box) may see the poll run again
+// inside it: the command was taken off the queue first, so it does not run twice.
+TEST_F(ShortcutsTest, ACommandIsTakenOffTheQueueBeforeItRuns) {
     tap(Qt::Key_F6);
-    tap(Qt::Key_F5);
     tap(Qt::Key_Space);
-    poll();
-    EXPECT_EQ(commands.log, "lap start stop reset ");
+    std::string log;
+    shortcuts.runWaiting([this] { return commands.state; },
+                         [&](const Shortcuts::Press& outer) {
+                             log += Commands::name(outer.command) + " ";
+                             if (outer.command != Command::Stop) return;
+                             shortcuts.runWaiting([this] { return commands.state; },
+                                                  [&](const Shortcuts::Press& inner) {
+                                                      log += Commands::name(inner.command) + " ";
+                                                  });
+                         });
+    EXPECT_EQ(log, "stop lap ");
 }
 
-TEST_F(ShortcutsTest, TwoPressesBetweenPollsAreNotSeen) {
-    tap(Qt::Key_F6);
-    tap(Qt::Key_F6);
-    poll();
-    EXPECT_EQ(commands.log, "");
-}
-
-// The stored states start at zero, so a toggle already set at start-up is one press.
-TEST_F(ShortcutsTest, AToggleSetBeforeTheFirstPollCountsAsAPress) {
-    tap(Qt::Key_Space);
-    tap(Qt::Key_Space);
-    tap(Qt::Key_Space);
-    poll();
-    EXPECT_EQ(commands.log, "lap ");
-}
-
-// What a user does with the keys, step by step, and the commands that follow.
-enum class Act { Press, Release, Tap, TapInDialog, Poll, Activate, StopByMouse };
+// What a user does with the keys and the buttons, step by step.
+enum class Act { Press, Release, Tap, TapInDialog, Poll, Activate, Click };
 
 struct Step {
     Act act;
     Qt::Key key = Qt::Key_unknown;
+    Command command = Command::Lap;
 };
 
 Step keyDown(Qt::Key key) { return {Act::Press, key}; }
@@ -173,9 +144,9 @@ Step keyTap(Qt::Key key) { return {Act::Tap, key}; }
 Step keyTapInDialog(Qt::Key key) { return {Act::TapInDialog, key}; }
 // The key's shortcut is activated: by its press, or by an auto-repeat while it is held.
 Step shortcut(Qt::Key key) { return {Act::Activate, key}; }
+// A mouse button goes down on the command's button.
+Step click(Command command) { return {Act::Click, Qt::Key_unknown, command}; }
 const Step Poll{Act::Poll};
-// As a click on the stop button does, without a key.
-const Step StopByMouse{Act::StopByMouse};
 
 struct KeyCase {
     const char* name;
@@ -188,8 +159,8 @@ void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
 class KeyRuleTest : public ShortcutsTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(KeyRuleTest, RunsEachCommandOncePerPress) {
-    commands.running = GetParam().running;
+TEST_P(KeyRuleTest, RunsEachCommandOncePerPressInTheOrderOfTheReleases) {
+    commands.state.running = GetParam().running;
     for (const Step& step : GetParam().steps) {
         switch (step.act) {
             case Act::Press:
@@ -210,8 +181,8 @@ TEST_P(KeyRuleTest, RunsEachCommandOncePerPress) {
             case Act::Activate:
                 activate(step.key);
                 break;
-            case Act::StopByMouse:
-                commands.running = false;
+            case Act::Click:
+                shortcuts.buttonPressed(step.command, std::nullopt);
                 break;
         }
     }
@@ -221,33 +192,69 @@ TEST_P(KeyRuleTest, RunsEachCommandOncePerPress) {
 constexpr Qt::Key F5 = Qt::Key_F5;
 constexpr Qt::Key F6 = Qt::Key_F6;
 constexpr Qt::Key Delete = Qt::Key_Delete;
+constexpr Qt::Key Space = Qt::Key_Space;
 
-// Reset is not offered while the clock runs: a Delete pressed then is dropped as it goes
-// down; kept until the clock stops, it would wipe the time just measured.
+// However long the program took to poll, each press is one command, in the order of the
+// releases; a mouse press on a button takes its place among them.
+INSTANTIATE_TEST_SUITE_P(
+    Order, KeyRuleTest,
+    ::testing::Values(
+        KeyCase{"TwoPressesBeforeAPollAreTwoCommands",
+                true,
+                {keyTap(Space), keyTap(Space), Poll},
+                "lap lap "},
+        KeyCase{"FourPressesOfAHeldUpProgramAreFourLaps",
+                true,
+                {keyTap(Space), keyTap(Space), keyTap(Space), keyTap(Space), Poll},
+                "lap lap lap lap "},
+        KeyCase{"OverlappingKeysActInTheOrderOfTheirReleases",
+                false,
+                {keyDown(F5), keyDown(Space), keyUp(Space), keyUp(F5), Poll},
+                "lap start "},
+        KeyCase{"F6ThenF5EndsRunning", true, {keyTap(F6), keyTap(F5), Poll}, "stop start "},
+        KeyCase{"DeleteThenF5ResetsFirst",
+                false,
+                {keyTap(F6), Poll, keyTap(Delete), keyTap(F5), Poll},
+                "stop reset start "},
+        KeyCase{"AClickWaitsForTheKeysLetGoOfBeforeIt",
+                true,
+                {keyTap(Space), click(Command::Stop), keyTap(Space), Poll},
+                "lap stop lap "}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Reset is not offered while the clock runs: a Delete acts only if reset is offered as it
+// goes down and at its turn, each judged by the commands let go of before; kept until the
+// clock stops, a Delete pressed while it ran would wipe the time just measured.
 INSTANTIATE_TEST_SUITE_P(
     Delete, KeyRuleTest,
-    ::testing::Values(
-        KeyCase{"PressedWhileStoppedResetsOnceAtItsRelease",
-                false,
-                {keyDown(Delete), Poll, keyUp(Delete), Poll, Poll},
-                "reset "},
-        KeyCase{
-            "PressedWhileRunningIsDropped", true, {keyTap(Delete), Poll, StopByMouse, Poll}, ""},
-        KeyCase{"TappedWhileF6IsHeldIsDropped",
-                true,
-                {keyDown(F6), keyTap(Delete), keyUp(F6), Poll},
-                "stop "},
-        KeyCase{
-            "TappedBeforeF6InOnePollIsDropped", true, {keyTap(Delete), keyTap(F6), Poll}, "stop "},
-        KeyCase{"TwoWhileRunningResetNothing",
-                true,
-                {keyTap(Delete), Poll, keyTap(Delete), Poll, StopByMouse, Poll},
-                ""},
-        // F5 acts before Delete in the same poll and takes the offer of reset away.
-        KeyCase{"PressedWhileStoppedButStartedInTheSamePollIsDropped",
-                false,
-                {keyDown(F5), keyTap(Delete), keyUp(F5), Poll, keyTap(F6), Poll},
-                "start stop "}),
+    ::testing::Values(KeyCase{"PressedWhileStoppedResetsOnceAtItsRelease",
+                              false,
+                              {keyDown(Delete), Poll, keyUp(Delete), Poll, Poll},
+                              "reset "},
+                      KeyCase{"PressedWhileRunningIsDropped",
+                              true,
+                              {keyTap(Delete), Poll, click(Command::Stop), Poll},
+                              "stop "},
+                      KeyCase{"DownBeforeAnF6TappedWhileItIsHeldIsDropped",
+                              true,
+                              {keyDown(Delete), keyTap(F6), keyUp(Delete), Poll},
+                              "stop "},
+                      KeyCase{"TappedAfterAnF6NotRunYetResets",
+                              true,
+                              {keyTap(F6), keyTap(Delete), Poll},
+                              "stop reset "},
+                      KeyCase{"TappedAfterAnF5NotRunYetIsDropped",
+                              false,
+                              {keyTap(F5), keyTap(Delete), Poll},
+                              "start "},
+                      KeyCase{"LetGoOfBeforeTheF5HeldMeanwhileResetsFirst",
+                              false,
+                              {keyDown(F5), keyTap(Delete), keyUp(F5), Poll},
+                              "reset start "},
+                      KeyCase{"NoLongerOfferedAtItsTurnIsDropped",
+                              false,
+                              {keyDown(Delete), click(Command::Start), keyUp(Delete), Poll},
+                              "start "}),
     [](const auto& row) { return std::string(row.param.name); });
 
 constexpr Qt::Key S = Qt::Key_S;  // of Ctrl+S
@@ -276,8 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                           {keyDown(S), shortcut(S), keyUp(S), keyDown(S), shortcut(S), keyUp(S)},
                           "save save "}),
     [](const auto& row) { return std::string(row.param.name); });
-
-constexpr Qt::Key Space = Qt::Key_Space;
 
 // F5 and F6 act from a dialog too; the other keys belong to the dialog or the text field
 // that has the keyboard, and a press there is dropped, not kept for later.

@@ -83,12 +83,26 @@ TEST_F(StopwatchTest, StartingAtZeroCountsFromTheStart) {
     EXPECT_EQ(after(3000), "00:00:00.000");
 }
 
-TEST_F(StopwatchTest, ALapTakesTheTimeOfTheLastTick) {
-    stopwatch.start();
-    after(1234);
+// Each command takes the time of its moment, not that of the last tick nor that of the
+// moment it runs. A moment before the previous command's counts as that one's, so that a
+// continue never counts time from before the stop.
+TEST_F(StopwatchTest, CommandsTakeTheTimeOfTheirMoment) {
+    const std::int64_t millisecond = counter.frequency / 1000;
+    const std::int64_t pressed = counter.now;
+    counter.advanceMilliseconds(30);
+    stopwatch.start(pressed);
+    EXPECT_EQ(after(1234), "00:00:01.264");
     counter.advanceMilliseconds(100);
+    stopwatch.lap(counter.now - 50 * millisecond);
+    stopwatch.stop(counter.now - 20 * millisecond);
+    EXPECT_EQ(stopwatch.timeText(), "00:00:01.344");
     stopwatch.lap();
-    EXPECT_EQ(stopwatch.laps().slot(1), "00:00:01.234");
+    EXPECT_EQ(stopwatch.laps().slot(1), "00:00:01.314");
+    EXPECT_EQ(stopwatch.laps().slot(2), "00:00:01.344");
+    EXPECT_EQ(stopwatch.history().laps()[0].elapsed, 1314);
+
+    stopwatch.start(pressed);
+    EXPECT_EQ(after(10), "00:00:01.354");
 }
 
 }  // namespace
