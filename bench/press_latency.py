@@ -493,7 +493,8 @@ def requested_case(arguments):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", default="build/torvane-stopwatch")
     parser.add_argument("--laps", type=int, default=100)
     parser.add_argument("--seed", type=int, default=1)
