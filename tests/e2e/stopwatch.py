@@ -180,9 +180,8 @@ class Stopwatch:
                    what="the keyboard focus")
         for name in names:
             run("xdotool", "key", "--delay", "30", name)
-            # A press shows only in what it does, which differs from key to key; the keys
-            # are polled some 1 ms after one moves, and a second press before that poll
-            # would go unseen.
+            # Presses a user's time apart: each is a command of its own anyway, and a
+            # test reads what the last one did only after it.
             time.sleep(0.05)
 
     def hold(self, name, seconds):

@@ -1,12 +1,12 @@
-"""A key held through the keyboard's auto-repeat, and a lap after the program was held
-up for seconds, checked by the laps in the record file the program writes on close."""
+"""A key held through the keyboard's auto-repeat, and presses while the program was held
+up, checked by the laps in the record file the program writes on close."""
 
 import signal
 import sys
 import time
 import unittest
 
-from stopwatch import FIRST_SLOT, Stopwatch, wait_until
+from stopwatch import FIRST_SLOT, Stopwatch, run, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -22,6 +22,20 @@ class HeldKeysAndPausesTest(unittest.TestCase):
     def setUp(self):
         self.stopwatch = Stopwatch(EXECUTABLE)
         self.addCleanup(self.stopwatch.stop)
+
+    def start_and_hold_up(self):
+        """Starts the clock, then stops the process with the main window in front."""
+        at_rest = self.stopwatch.time_display()
+        self.stopwatch.keys("F5")
+        wait_until(lambda: self.stopwatch.time_display() != at_rest, what="the clock to run")
+        self.stopwatch.keys()  # no keys: the main window in front, with the focus
+        self.stopwatch.process.send_signal(signal.SIGSTOP)
+
+    def go_on(self):
+        """Continues the process and waits until it has drawn a frame again."""
+        held = self.stopwatch.time_display()
+        self.stopwatch.process.send_signal(signal.SIGCONT)
+        wait_until(lambda: self.stopwatch.time_display() != held, what="the program to go on")
 
     def laps_on_close(self):
         """The laps of the one block that closing the main window appends."""
@@ -71,6 +85,36 @@ class HeldKeysAndPausesTest(unittest.TestCase):
         self.assertRegex(laps[0], TIME_TEXT)
         self.assertGreater(seconds(laps[0]), held_up)
         self.assertLess(seconds(laps[0]), ended - started)
+
+    # Every press made while the program was held up is a command of its own, in the order
+    # pressed, at the moment pressed: four Spaces are four laps as far apart as the presses.
+    def test_presses_while_the_program_is_held_up_each_count_in_order(self):
+        self.start_and_hold_up()
+        pressed = []
+        for gap in (0.15, 0.3, 0.2, 0.25):
+            time.sleep(gap)
+            run("xdotool", "key", "--delay", "30", "space")
+            pressed.append(time.monotonic())
+        self.go_on()
+        laps = [seconds(lap) for lap in self.laps_on_close()]
+
+        self.assertEqual(len(laps), 4, f"laps: {laps}")
+        for index in range(1, 4):
+            # The release's moment as xdotool's return shows it, within its own delays.
+            self.assertAlmostEqual(laps[index] - laps[index - 1],
+                                   pressed[index] - pressed[index - 1], delta=0.04,
+                                   msg=f"laps: {laps}, pressed: {pressed}")
+
+    # F6 then F5, pressed while the program was held up, stop and then continue: the
+    # clock runs on afterwards.
+    def test_f6_then_f5_while_held_up_ends_running(self):
+        self.start_and_hold_up()
+        run("xdotool", "key", "--delay", "30", "F6")
+        time.sleep(0.08)  # the gap between the two presses
+        run("xdotool", "key", "--delay", "30", "F5")
+        self.go_on()
+        shown = self.stopwatch.time_display()
+        wait_until(lambda: self.stopwatch.time_display() != shown, what="the clock to run on")
 
 
 if __name__ == "__main__":
