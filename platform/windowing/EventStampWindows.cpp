@@ -83,7 +83,6 @@ std::uint32_t eventStamp(const QInputEvent& event) {
             return messageTimes().take(true,
                                        static_cast<const QKeyEvent&>(event).nativeVirtualKey());
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
             return messageTimes().take(false, 0);
         default:
             return 0;

@@ -156,8 +156,7 @@ class SwayStopwatch:
                                   for argument in ("-m", modifier)]], check=True)
             else:
                 subprocess.run([*as_session_user(), "xdotool", "key", name], check=True)
-            # The keys are polled some 1 ms after one moves; a second press before that
-            # poll would go unseen.
+            # Presses a user's time apart; a test reads what the last one did after it.
             time.sleep(0.05)
 
     def wait_for_exit(self, timeout=10):
