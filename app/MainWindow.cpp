@@ -198,7 +198,7 @@ void MainWindow::connectButtons() {
     }};
     for (const auto& [button, command] : commands) {
         connect(button, &KvoButton::MouseDown, this, [this, command = command] {
-            m_shortcuts.buttonPressed(command, m_moments->lastMousePress());
+            m_shortcuts.buttonPressed(command, m_moments->mousePress());
             PollShortcuts();
         });
     }
@@ -329,8 +329,8 @@ void MainWindow::wakeShortcutPoll() { m_keyPoll->setWake(PreciseTimer::Wake::AtI
 // whose event loop runs this timer again; the presses that come meanwhile wait for the
 // command to end, and then run in their turn.
 void MainWindow::PollShortcuts() {
-    if (m_polling) return;
     m_keyPoll->setWake(PreciseTimer::Wake::Never);
+    if (m_polling) return;
     for (const Qt::Key key : queuedKeys()) {
         if (m_keyState->down(key)) return;
     }

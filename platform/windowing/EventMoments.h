@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 
@@ -23,9 +24,10 @@ public:
     std::optional<std::int64_t> momentOf(const QInputEvent& event);
     // The counter now; none where it cannot be read.
     std::optional<std::int64_t> now();
-    // The moment of the last mouse button that went down in a window of the program: a
-    // button's command runs while its press is delivered.
-    std::optional<std::int64_t> lastMousePress() const { return m_lastMousePress; }
+    // The moment of the mouse button going down in a window of the program while its press
+    // is delivered, when a button's command runs; none afterwards, so that a command given
+    // otherwise (a screen reader pressing the button) takes the moment it runs.
+    std::optional<std::int64_t> mousePress() const { return m_mousePress; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +38,9 @@ private:
     Counter& m_counter;
     std::int64_t m_frequency = 0;
     EventClockMap m_map;
-    std::optional<std::int64_t> m_lastMousePress;
+    std::optional<std::int64_t> m_mousePress;
+    // Forgets the mouse press at the event loop's next pass, once it has been delivered.
+    QTimer m_forgetMousePress;
 };
 
 // The window system's stamp of an input event, in milliseconds of its clock (see
