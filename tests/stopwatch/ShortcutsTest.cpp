@@ -16,7 +16,10 @@ namespace {
 struct Commands {
     void run(const Shortcuts::Press& press) {
         log += name(press.command);
-        if (press.at) log += "@" + std::to_string(*press.at);
+        if (press.at) {
+            log += '@';
+            log += std::to_string(*press.at);
+        }
         log += " ";
         state = Stopwatch::stateAfter(state, press.command);
     }
