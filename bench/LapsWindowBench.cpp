@@ -62,7 +62,8 @@ struct ShownLapsWindow {
 
 // One lap arriving in an open laps window that shows the given number of laps: the model,
 // the table's update and its repaint. The window is made again whenever the laps have grown
-// by a hundredth, so that every lap measured arrives at about that number.
+// by a hundredth, so that every lap measured arrives at about that number. From some twenty
+// laps on, the table is full and each lap repaints all its rows.
 void LapArrives(benchmark::State& state) {
     const std::int64_t laps = state.range(0);
     const auto growth = static_cast<std::size_t>(std::max<std::int64_t>(1, laps / 100));
@@ -77,7 +78,7 @@ void LapArrives(benchmark::State& state) {
         shown->lap();
     }
 }
-BENCHMARK(LapArrives)->Arg(5)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LapArrives)->Arg(5)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The laps window opened on a long run: made, shown, laid out and painted.
 void OpenAt10000Laps(benchmark::State& state) {
