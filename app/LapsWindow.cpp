@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -137,6 +138,7 @@ void LapsWindow::makeTable() {
                 m_table->selectionModel()->setCurrentIndex(current.siblingAtColumn(NoteColumn),
                                                            QItemSelectionModel::NoUpdate);
             });
+    m_table->installEventFilter(this);
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { m_table->edit(index.siblingAtColumn(NoteColumn)); });
     followLaps();
@@ -153,6 +155,16 @@ void LapsWindow::followLaps() {
             rows->setValue(maximum);
         }
     });
+}
+
+// Space in the table is the stopwatch's lap, which the key state has seen at the window: it
+// does not also select the current row, which would narrow the next copy to that lap.
+bool LapsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LapsWindow::showLaps() {

@@ -45,6 +45,9 @@ public:
     void copyLaps();
     void exportLaps();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeTable();
     void followLaps();

@@ -234,6 +234,8 @@ TEST_F(LapsWindowTest, CtrlCCopiesEveryLapUnlessTheUserSelectedSome) {
     open();
     ASSERT_EQ(QApplication::focusWidget(), table());
     ASSERT_TRUE(table()->currentIndex().isValid());
+    // Space is the stopwatch's lap here, not a choice of the current row.
+    press(Qt::Key_Space);
     EXPECT_FALSE(table()->selectionModel()->hasSelection());
     press(Qt::CTRL | Qt::Key_C);
     EXPECT_EQ(copied(), LapSheet::tabText(history, {0, 1, 2}));
