@@ -90,6 +90,10 @@ LapsWindow::LapsWindow(Source source, MessageBoxes& messageBoxes, QWidget* paren
     m_exportButton->setToolTip(QStringLiteral("把全部计次导出为 CSV 文件：Ctrl+E"));
     connect(m_copyButton, &QPushButton::clicked, this, &LapsWindow::copyLaps);
     connect(m_exportButton, &QPushButton::clicked, this, &LapsWindow::exportLaps);
+    // A click leaves the keyboard with the table, where Space is a lap; Tab still reaches
+    // the buttons.
+    m_copyButton->setFocusPolicy(Qt::TabFocus);
+    m_exportButton->setFocusPolicy(Qt::TabFocus);
 
     auto* top = new QHBoxLayout;
     top->addWidget(currentCaption);

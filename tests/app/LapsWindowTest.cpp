@@ -246,6 +246,23 @@ TEST_F(LapsWindowTest, CtrlCCopiesEveryLapUnlessTheUserSelectedSome) {
     EXPECT_EQ(table()->currentIndex(), cell(1, NoteColumn));
 }
 
+// Space presses a button that has the keyboard: a click leaves it with the table, where
+// Space is a lap.
+TEST_F(LapsWindowTest, AClickOnAButtonDoesItsWorkAndLeavesTheKeyboardWithTheTable) {
+    lap(1000);
+    open();
+    ASSERT_EQ(QApplication::focusWidget(), table());
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (QPushButton* button : buttons) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), table()) << button->text().toStdString();
+        EXPECT_FALSE(window->keysTakenByControl()) << button->text().toStdString();
+    }
+    EXPECT_EQ(copied(), LapSheet::tabText(history, {0}));
+    EXPECT_EQ(messageBoxes.fileDialogs.size(), 1u);
+}
+
 // Where the view is when a lap comes: at the bottom it shows the new lap; scrolled up, or
 // while a note is typed, it stays where it was.
 struct ScrollRow {
