@@ -6,14 +6,21 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <set>
 
+#include "app/LapsModel.h"
 #include "app/ProgramTitle.h"
 #include "controls/forms/PictureBox.h"
 #include "platform/system/Folders.h"
@@ -23,19 +30,32 @@
 
 namespace {
 
-constexpr int NoteColumn = 6;
+constexpr int NoteColumn = static_cast<int>(LapSheet::Column::Note);
 
-// The marks in colour beside their words, which a screen reader reads.
-QColor markColour(LapHistory::Mark mark) {
-    switch (mark) {
-        case LapHistory::Mark::Fastest:
-            return QColor(0xC8, 0xF0, 0xC8);
-        case LapHistory::Mark::Slowest:
-            return QColor(0xF8, 0xD0, 0xD0);
-        case LapHistory::Mark::None:
-            break;
+// The widest text of each column but the note's, which takes the rest of the width: a group
+// or a lap number of a long run, and times of 100 hours or more.
+const std::array<QString, NoteColumn> WidestCells = {QStringLiteral("000"),
+                                                     QStringLiteral("00000"),
+                                                     QStringLiteral("000:00:00.000"),
+                                                     QStringLiteral("000:00:00.000"),
+                                                     QStringLiteral("−000:00:00.000"),
+                                                     QStringLiteral("最慢")};
+
+// The columns sized by the font rather than by their cells, which would read every lap each
+// time the window opens and each time a lap comes. A cell's width is what the style gives
+// its text, as the table's own sizing asks, and the grid line beside it.
+void sizeColumns(QTableView* table) {
+    QStyleOptionViewItem cell;
+    cell.initFrom(table);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < NoteColumn; ++column) {
+        cell.text = WidestCells[static_cast<std::size_t>(column)];
+        const int width =
+            table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, table).width() + 1;
+        header->resizeSection(column, std::max(header->sectionSizeHint(column), width));
     }
-    return {};
+    header->setStretchLastSection(true);
 }
 
 }  // namespace
@@ -62,27 +82,7 @@ LapsWindow::LapsWindow(Source source, MessageBoxes& messageBoxes, QWidget* paren
         [this] { return durationText(m_source.history().currentLap(m_source.elapsed())); });
     currentCaption->setBuddy(m_currentLap);
 
-    m_table = new QTableWidget(0, static_cast<int>(LapSheet::headers().size()), this);
-    m_table->setObjectName(QStringLiteral("lapTable"));
-    m_table->setHorizontalHeaderLabels(LapSheet::headers());
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // A note is typed after F2 or a double-click, never by a key that starts typing: Space
-    // in the table is the stopwatch's lap.
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setAccessibleName(QStringLiteral("计次列表"));
-    m_table->setToolTip(QStringLiteral("双击或按 F2 输入备注；Ctrl+C 复制，Ctrl+E 导出"));
-    connect(m_table, &QTableWidget::cellChanged, this, &LapsWindow::noteEdited);
-    // A lap's only cell to type in is its note: F2 or a double-click anywhere on the row
-    // types there.
-    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 0 && column != NoteColumn) m_table->setCurrentCell(row, NoteColumn);
-    });
-    connect(m_table, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { m_table->editItem(m_table->item(row, NoteColumn)); });
+    makeTable();
 
     m_copyButton = new QPushButton(QStringLiteral("复制"), this);
     m_copyButton->setToolTip(QStringLiteral("复制选中的计次（未选中时复制全部）：Ctrl+C"));
@@ -90,6 +90,10 @@ LapsWindow::LapsWindow(Source source, MessageBoxes& messageBoxes, QWidget* paren
     m_exportButton->setToolTip(QStringLiteral("把全部计次导出为 CSV 文件：Ctrl+E"));
     connect(m_copyButton, &QPushButton::clicked, this, &LapsWindow::copyLaps);
     connect(m_exportButton, &QPushButton::clicked, this, &LapsWindow::exportLaps);
+    // A click leaves the keyboard with the table, where Space is a lap; Tab still reaches
+    // the buttons.
+    m_copyButton->setFocusPolicy(Qt::TabFocus);
+    m_exportButton->setFocusPolicy(Qt::TabFocus);
 
     auto* top = new QHBoxLayout;
     top->addWidget(currentCaption);
@@ -115,11 +119,60 @@ LapsWindow::LapsWindow(Source source, MessageBoxes& messageBoxes, QWidget* paren
     showLaps();
 }
 
+void LapsWindow::makeTable() {
+    m_laps = new LapsModel(m_source.history, m_source.setNote, this);
+    m_table = new QTableView(this);
+    m_table->setModel(m_laps);
+    m_table->setObjectName(QStringLiteral("lapTable"));
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A note is typed after F2 or a double-click, never by a key that starts typing: Space
+    // in the table is the stopwatch's lap.
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    sizeColumns(m_table);
+    m_table->setAccessibleName(QStringLiteral("计次列表"));
+    m_table->setToolTip(QStringLiteral("双击或按 F2 输入备注；Ctrl+C 复制，Ctrl+E 导出"));
+    // A lap's only cell to type in is its note: F2 or a double-click anywhere on the row
+    // types there. The current cell moves without selecting its row, so that only the
+    // user's own selection narrows a copy.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!current.isValid() || current.column() == NoteColumn) return;
+                m_table->selectionModel()->setCurrentIndex(current.siblingAtColumn(NoteColumn),
+                                                           QItemSelectionModel::NoUpdate);
+            });
+    m_table->installEventFilter(this);
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { m_table->edit(index.siblingAtColumn(NoteColumn)); });
+    followLaps();
+}
+
+// The rows' range grows with each lap. While a note is typed the table stays, so that the
+// note's editor stays in view and keeps the keyboard.
+void LapsWindow::followLaps() {
+    QScrollBar* rows = m_table->verticalScrollBar();
+    connect(rows, &QScrollBar::valueChanged, this,
+            [this, rows](int value) { m_followsLaps = value == rows->maximum(); });
+    connect(rows, &QScrollBar::rangeChanged, this, [this, rows](int, int maximum) {
+        if (m_followsLaps && !typingNote()) {
+            rows->setValue(maximum);
+        }
+    });
+}
+
+// Space in the table is the stopwatch's lap, which the key state has seen at the window: it
+// does not also select the current row, which would narrow the next copy to that lap.
+bool LapsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void LapsWindow::showLaps() {
-    const std::size_t count = m_source.history().laps().size();
-    for (auto row = static_cast<std::size_t>(m_table->rowCount()); row < count; ++row) addRow(row);
-    for (std::size_t lap = 0; lap < count; ++lap) showRow(lap);
-    if (count > 0) m_table->scrollToBottom();
+    m_laps->showNewLaps();
     showCurrentLap();
 }
 
@@ -128,42 +181,13 @@ void LapsWindow::showCurrentLap() {
 }
 
 bool LapsWindow::keysTakenByControl() const {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus) return false;
-    // A note's editor is a child of the table's own.
-    const bool typingNote = focus != m_table && m_table->isAncestorOf(focus);
-    return typingNote || qobject_cast<const QAbstractButton*>(focus) != nullptr;
+    return typingNote() || qobject_cast<const QAbstractButton*>(focusWidget()) != nullptr;
 }
 
-// The note is the user's: set once, when the row is made, and never written over.
-void LapsWindow::addRow(std::size_t lap) {
-    const QSignalBlocker quiet(m_table);
-    const int row = m_table->rowCount();
-    m_table->insertRow(row);
-    for (int column = 0; column < m_table->columnCount(); ++column) {
-        auto* item = new QTableWidgetItem;
-        if (column != NoteColumn) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        m_table->setItem(row, column, item);
-    }
-    m_table->item(row, NoteColumn)->setText(m_source.history().laps()[lap].note);
-}
-
-// The other cells change as the group's marks move with each lap.
-void LapsWindow::showRow(std::size_t lap) {
-    const QSignalBlocker quiet(m_table);
-    const QStringList cells = LapSheet::row(m_source.history(), lap);
-    const QColor colour = markColour(m_source.history().markOf(lap));
-    const int row = static_cast<int>(lap);
-    for (int column = 0; column < NoteColumn; ++column) {
-        QTableWidgetItem* item = m_table->item(row, column);
-        if (item->text() != cells[column]) item->setText(cells[column]);
-        item->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
-    }
-}
-
-void LapsWindow::noteEdited(int row, int column) {
-    if (column != NoteColumn) return;
-    m_source.setNote(static_cast<std::size_t>(row), m_table->item(row, column)->text());
+// A note's editor is a child of the table's own, and closes when it loses the keyboard.
+bool LapsWindow::typingNote() const {
+    const QWidget* focus = focusWidget();
+    return focus && focus != m_table && m_table->isAncestorOf(focus);
 }
 
 void LapsWindow::copyLaps() {

@@ -6,16 +6,19 @@
 #include <functional>
 
 class LapHistory;
+class LapsModel;
 class MessageBoxes;
 class PictureBox;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The laps window "计次详情": every lap of the run, beyond the ten slots, with its interval,
 // the difference to the previous interval, the marks of each group's fastest and slowest
 // lap and a note the user types; the current lap's running time shows live while the clock
 // runs. Its own keys, in this window only: Ctrl+C copies the selected laps (all when none
-// is selected) as tab-separated text, Ctrl+E exports every lap as a CSV file.
+// is selected) as tab-separated text, Ctrl+E exports every lap as a CSV file. The table
+// follows new laps while it shows its last row, and stays where the user scrolled to
+// otherwise.
 class LapsWindow : public QWidget {
     Q_OBJECT
 
@@ -42,15 +45,21 @@ public:
     void copyLaps();
     void exportLaps();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void addRow(std::size_t lap);
-    void showRow(std::size_t lap);
-    void noteEdited(int row, int column);
+    void makeTable();
+    void followLaps();
+    bool typingNote() const;
 
     Source m_source;
     MessageBoxes& m_messageBoxes;
     PictureBox* m_currentLap;
-    QTableWidget* m_table;
+    LapsModel* m_laps;
+    QTableView* m_table;
     QPushButton* m_copyButton;
     QPushButton* m_exportButton;
+    // Whether the table shows its last row, and so scrolls on to each new lap.
+    bool m_followsLaps = true;
 };

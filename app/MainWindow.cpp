@@ -376,16 +376,26 @@ void MainWindow::copySlots() {
 }
 
 // A right click on the lap table offers the laps window and the copy, with their keys;
-// the slots do nothing else with that button.
+// the slots do nothing else with that button. The menu has the keyboard while it is open,
+// so its keys are the program's then, and close it first as a click does. Qt finds where an
+// action's keys act from the widgets that hold the action, and a menu opened on its own
+// counts as none: this window holds the actions too, for as long as the menu lives.
 void MainWindow::offerLapsOnTheSlots() {
     for (Label* slot : m_slotLabels) {
         slot->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(slot, &QWidget::customContextMenuRequested, this, [this, slot](QPoint at) {
             QMenu menu(this);
-            menu.addAction(QStringLiteral("计次详情…"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                           &MainWindow::showLapsWindow);
-            menu.addAction(QStringLiteral("复制记录"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                           &MainWindow::copySlots);
+            const auto offer = [this, &menu](const QString& text, QKeyCombination keys,
+                                             void (MainWindow::*command)()) {
+                QAction* action = menu.addAction(text);
+                action->setShortcut(keys);
+                action->setShortcutContext(Qt::ApplicationShortcut);
+                addAction(action);
+                connect(action, &QAction::triggered, &menu, &QMenu::close);
+                connect(action, &QAction::triggered, this, command);
+            };
+            offer(QStringLiteral("计次详情…"), Qt::CTRL | Qt::Key_L, &MainWindow::showLapsWindow);
+            offer(QStringLiteral("复制记录"), Qt::CTRL | Qt::Key_C, &MainWindow::copySlots);
             menu.exec(slot->mapToGlobal(at));
         });
     }

@@ -50,15 +50,33 @@ QString markText(LapHistory::Mark mark) {
     return {};
 }
 
-QStringList row(const LapHistory& history, std::size_t index) {
+QString cell(const LapHistory& history, std::size_t index, Column column) {
     const LapHistory::Lap& lap = history.laps()[index];
-    return {QString::number(lap.group),
-            QString::number(lap.number),
-            lap.timeText,
-            durationText(lap.interval),
-            lap.difference ? differenceText(*lap.difference) : QString(),
-            markText(history.markOf(index)),
-            lap.note};
+    switch (column) {
+        case Column::Group:
+            return QString::number(lap.group);
+        case Column::Number:
+            return QString::number(lap.number);
+        case Column::Time:
+            return lap.timeText;
+        case Column::Interval:
+            return durationText(lap.interval);
+        case Column::Difference:
+            return lap.difference ? differenceText(*lap.difference) : QString();
+        case Column::Mark:
+            return markText(history.markOf(index));
+        case Column::Note:
+            return lap.note;
+    }
+    return {};
+}
+
+QStringList row(const LapHistory& history, std::size_t index) {
+    QStringList cells;
+    for (int column = 0; column < ColumnCount; ++column) {
+        cells << cell(history, index, static_cast<Column>(column));
+    }
+    return cells;
 }
 
 QString tabText(const LapHistory& history, const std::vector<std::size_t>& laps) {

@@ -14,8 +14,14 @@
 // file. Every form starts with a header row.
 namespace LapSheet {
 
-// The window's columns.
+// The window's columns, in their order.
+enum class Column { Group, Number, Time, Interval, Difference, Mark, Note };
+inline constexpr int ColumnCount = 7;
+
+// The window's column headers.
 QStringList headers();
+// One cell of a lap in the window's columns.
+QString cell(const LapHistory& history, std::size_t index, Column column);
 // One lap in the window's columns.
 QStringList row(const LapHistory& history, std::size_t index);
 QString markText(LapHistory::Mark mark);

@@ -1,7 +1,23 @@
 #include "LapHistory.h"
 
-#include <algorithm>
+#include <QtGlobal>
 #include <cstdlib>
+#include <functional>
+
+namespace {
+
+// A lap beyond the bound takes it alone; a lap at the bound joins its span.
+template <typename Beyond>
+void keepBound(LapHistory::Extreme& bound, std::int64_t interval, std::size_t index,
+               Beyond beyond) {
+    if (beyond(interval, bound.interval)) {
+        bound = {interval, index, index};
+    } else if (interval == bound.interval) {
+        bound.last = index;
+    }
+}
+
+}  // namespace
 
 void LapHistory::record(const QString& timeText, std::int64_t elapsed, const QDateTime& at) {
     Lap lap;
@@ -21,6 +37,14 @@ void LapHistory::record(const QString& timeText, std::int64_t elapsed, const QDa
         }
     }
     m_newGroup = false;
+    const std::size_t index = m_laps.size();
+    if (lap.number == 1) {
+        const Extreme alone{lap.interval, index, index};
+        m_groups.push_back({alone, alone});
+    } else {
+        keepBound(m_groups.back().fastest, lap.interval, index, std::less<>());
+        keepBound(m_groups.back().slowest, lap.interval, index, std::greater<>());
+    }
     m_laps.push_back(lap);
 }
 
@@ -28,19 +52,19 @@ void LapHistory::setNote(std::size_t index, const QString& note) {
     if (index < m_laps.size()) m_laps[index].note = note;
 }
 
+const LapHistory::Group& LapHistory::groupOf(std::size_t index) const {
+    Q_ASSERT_X(index < m_laps.size(), "LapHistory::groupOf", "no such lap");
+    return m_groups[static_cast<std::size_t>(m_laps[index].group - 1)];
+}
+
+// Where the group's intervals all agree, no lap stands out.
 LapHistory::Mark LapHistory::markOf(std::size_t index) const {
     if (index >= m_laps.size()) return Mark::None;
-    const int group = m_laps[index].group;
-    std::int64_t fastest = m_laps[index].interval;
-    std::int64_t slowest = fastest;
-    for (const Lap& lap : m_laps) {
-        if (lap.group != group) continue;
-        fastest = std::min(fastest, lap.interval);
-        slowest = std::max(slowest, lap.interval);
-    }
-    if (fastest == slowest) return Mark::None;
-    if (m_laps[index].interval == fastest) return Mark::Fastest;
-    if (m_laps[index].interval == slowest) return Mark::Slowest;
+    const Group& group = groupOf(index);
+    const std::int64_t interval = m_laps[index].interval;
+    if (group.fastest.interval == group.slowest.interval) return Mark::None;
+    if (interval == group.fastest.interval) return Mark::Fastest;
+    if (interval == group.slowest.interval) return Mark::Slowest;
     return Mark::None;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,12 +28,32 @@ public:
         QString note;
     };
 
+    // The fastest or the slowest interval of a group, and the span of its laps: every lap
+    // of the group with that interval lies between the first and the last, both included.
+    struct Extreme {
+        std::int64_t interval = 0;
+        std::size_t first = 0;
+        std::size_t last = 0;
+        friend bool operator==(const Extreme&, const Extreme&) = default;
+    };
+
+    // A group's bounds, kept as its laps come, so that a lap's mark is known at once and a
+    // view can tell which marks a new lap moved: only the laps at a bound that moved.
+    struct Group {
+        Extreme fastest;
+        Extreme slowest;
+        friend bool operator==(const Group&, const Group&) = default;
+    };
+
     void record(const QString& timeText, std::int64_t elapsed, const QDateTime& at);
     // The clock was reset: the next lap starts a new group.
     void startNewGroup() { m_newGroup = true; }
     void setNote(std::size_t index, const QString& note);
 
     const std::vector<Lap>& laps() const { return m_laps; }
+    // The group of each lap, from group 1.
+    const std::vector<Group>& groups() const { return m_groups; }
+    const Group& groupOf(std::size_t index) const;
     Mark markOf(std::size_t index) const;
     // The running time of the current lap at the given cumulative time: since the last
     // lap of the group, or since the group's start.
@@ -40,6 +61,7 @@ public:
 
 private:
     std::vector<Lap> m_laps;
+    std::vector<Group> m_groups;
     bool m_newGroup = false;
 };
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 #include <ostream>
@@ -266,7 +266,7 @@ TEST_F(MainWindowKeyEventTest, InTheLapsWindowTheKeysActUnlessANoteOrAButtonHasT
     ASSERT_NE(laps, nullptr);
     laps->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(laps));
-    auto* table = laps->findChild<QTableWidget*>(QStringLiteral("lapTable"));
+    auto* table = laps->findChild<QTableView*>(QStringLiteral("lapTable"));
     ASSERT_EQ(QApplication::focusWidget(), table);
     QWindow* target = laps->windowHandle();
     ulong at = 1;
@@ -279,22 +279,22 @@ TEST_F(MainWindowKeyEventTest, InTheLapsWindowTheKeysActUnlessANoteOrAButtonHasT
     tap(Qt::Key_F5);
     runFor(1000);
     tap(Qt::Key_Space);
-    ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 2)->text(), "00:00:01.000");
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 2).data().toString(), "00:00:01.000");
 
-    table->editItem(table->item(0, 6));
+    table->edit(table->model()->index(0, 6));
     ASSERT_NE(QApplication::focusWidget(), table);
     tap(Qt::Key_Space);
     tap(Qt::Key_F6);
     tap(Qt::Key_Delete);
-    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->model()->rowCount(), 1);
     EXPECT_FALSE(window->stopwatch().state().running);
     EXPECT_EQ(time(), "00:00:01.000");
 
     laps->findChild<QPushButton*>()->setFocus();
     tap(Qt::Key_Space);
     tap(Qt::Key_Delete);
-    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->model()->rowCount(), 1);
     EXPECT_EQ(time(), "00:00:01.000");
 }
 

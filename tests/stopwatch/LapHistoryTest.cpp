@@ -3,6 +3,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "stopwatch/LapHistory.h"
@@ -80,8 +82,66 @@ INSTANTIATE_TEST_SUITE_P(Runs, LapHistoryRunTest,
                                                {1000, 2000, 2500},
                                                {{1, 1, 1000, std::nullopt, Slowest},
                                                 {1, 2, 1000, 0, Slowest},
-                                                {1, 3, 500, -500, Fastest}}}),
+                                                {1, 3, 500, -500, Fastest}}},
+                                           Run{"ALapBeyondBothTiesTakesTheMarkFromThem",
+                                               {1000, 2000, 2500, 4000},
+                                               {{1, 1, 1000, std::nullopt, None},
+                                                {1, 2, 1000, 0, None},
+                                                {1, 3, 500, -500, Fastest},
+                                                {1, 4, 1500, 1000, Slowest}}},
+                                           Run{"AMarkMovesToEachNewFastest",
+                                               {900, 1700, 2400, 3000},
+                                               {{1, 1, 900, std::nullopt, Slowest},
+                                                {1, 2, 800, -100, None},
+                                                {1, 3, 700, -100, None},
+                                                {1, 4, 600, -100, Fastest}}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Each group's fastest and slowest interval, with the span of the laps that have it, as
+// (interval, first lap, last lap).
+using Bound = std::tuple<std::int64_t, std::size_t, std::size_t>;
+
+struct BoundsRun {
+    const char* name;
+    std::vector<std::int64_t> events;
+    std::vector<std::pair<Bound, Bound>> groups;  // fastest, slowest
+};
+
+void PrintTo(const BoundsRun& run, std::ostream* out) { *out << run.name; }
+
+class LapHistoryBoundsTest : public ::testing::TestWithParam<BoundsRun> {};
+
+TEST_P(LapHistoryBoundsTest, FollowTheLapsOfEachGroup) {
+    const LapHistory history = play(GetParam().events);
+    const auto bound = [](const LapHistory::Extreme& extreme) {
+        return Bound{extreme.interval, extreme.first, extreme.last};
+    };
+    ASSERT_EQ(history.groups().size(), GetParam().groups.size());
+    for (std::size_t group = 0; group < history.groups().size(); ++group) {
+        EXPECT_EQ(bound(history.groups()[group].fastest), GetParam().groups[group].first)
+            << "group " << group + 1;
+        EXPECT_EQ(bound(history.groups()[group].slowest), GetParam().groups[group].second)
+            << "group " << group + 1;
+    }
+    for (std::size_t lap = 0; lap < history.laps().size(); ++lap) {
+        EXPECT_EQ(&history.groupOf(lap),
+                  &history.groups()[static_cast<std::size_t>(history.laps()[lap].group - 1)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LapHistoryBoundsTest,
+    ::testing::Values(BoundsRun{"AGroupsOnlyLapIsBothBounds", {700}, {{{700, 0, 0}, {700, 0, 0}}}},
+                      BoundsRun{"EqualIntervalsSpanFromTheFirstToTheLast",
+                                {1000, 2000, 2500, 3500},
+                                {{{500, 2, 2}, {1000, 0, 3}}}},
+                      BoundsRun{"ALapBeyondTheBoundTakesItAlone",
+                                {1000, 2000, 4000},
+                                {{{1000, 0, 1}, {2000, 2, 2}}}},
+                      BoundsRun{"EachGroupHasItsOwn",
+                                {1000, 1500, Reset, 300, 900},
+                                {{{500, 1, 1}, {1000, 0, 0}}, {{300, 2, 2}, {600, 3, 3}}}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LapHistoryTest, TheCurrentLapRunsFromTheLastLapOfItsGroup) {
     LapHistory history = play({1000, 2500});
