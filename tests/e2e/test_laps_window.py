@@ -1,5 +1,6 @@
 """The laps window: every lap of the run in groups, a note typed with spaces, the copy read
-back from the clipboard and the CSV export read back as a spreadsheet program would."""
+back from the clipboard and the CSV export read back as a spreadsheet program would; and
+thousands of quick laps with the window open."""
 
 import csv
 import os
@@ -8,7 +9,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import Stopwatch, run, wait_until
+from stopwatch import Stopwatch, blocks, run, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -63,6 +64,22 @@ class LapsWindowTest(unittest.TestCase):
         self.assertEqual([row[:-1] for row in sheet[1:]], rows[1:])
         for row in sheet[1:]:
             self.assertRegex(row[-1], r"^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$")
+
+    # With thousands of laps in the open window a lap costs what it costs with a few, and
+    # however the program keeps up, every press is a lap, in order: 5,000 quick presses fill
+    # 500 tables, each saved as it fills.
+    def test_5000_quick_presses_with_the_window_open_are_5000_laps_in_order(self):
+        self.stopwatch.keys("F5", "ctrl+l")
+        laps = self.stopwatch.wait_for_window(LAPS_TITLE)
+        self.stopwatch.keys(window=laps)  # no keys: the laps window with the keyboard
+        run("xdotool", "key", "--delay", "4", "--repeat", "5000", "--repeat-delay", "2",
+            "space")
+        saved = lambda: (self.stopwatch.record_file() or b"").count(b"\r\n") // 13
+        wait_until(lambda: saved() >= 500, timeout=180,
+                   what=lambda: f"500 saved tables (saved: {saved()})")
+        times = [lap for block in blocks(self.stopwatch.record_file()) for lap in slots(block)]
+        self.assertEqual(len(times), 5000)
+        self.assertEqual(times, sorted(times))
 
 
 if __name__ == "__main__":
