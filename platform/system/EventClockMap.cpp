@@ -34,17 +34,14 @@ std::int64_t EventClockMap::counterAt(std::uint32_t stampMs, std::int64_t clockN
     return counterNow - ticks;
 }
 
-// On this machine's clock an event's age is its difference itself. On another clock the
-// smallest difference seen stands for the offset of the two clocks, and the age is the
-// difference beyond it. A difference far beyond the smallest (the clock jumped, or the
-// program was held up for a long time) starts the smallest again from it, and the event is
-// taken as now.
+// On another machine's clock a difference far beyond the smallest (that clock jumped, or
+// its server restarted) starts the smallest again from it, and the event is taken as now.
 std::int64_t EventClockMap::ageOf(std::uint32_t stampMs, std::int64_t clockNowNs) {
     const std::int64_t differenceNs =
         clockNowNs - middleOf(unwrap(stampMs, clockNowNs / NanosecondsPerMillisecond));
+    if (differenceNs >= -ToleranceNs && differenceNs <= FarPastNs) return differenceNs;
     if (!m_smallestNs || differenceNs < *m_smallestNs || differenceNs - *m_smallestNs > FarPastNs) {
         m_smallestNs = differenceNs;
     }
-    const bool thisMachinesClock = *m_smallestNs >= -ToleranceNs && *m_smallestNs <= SameClockNs;
-    return thisMachinesClock ? differenceNs : differenceNs - *m_smallestNs;
+    return differenceNs - *m_smallestNs;
 }

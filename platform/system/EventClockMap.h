@@ -9,12 +9,13 @@
 //
 // Window systems stamp events in milliseconds of their own clock, kept in 32 bits (it wraps
 // every 49.7 days): the X server, Xwayland and the common Wayland compositors on the
-// monotonic clock, Windows on its tick count. When that clock is this machine's, an event's
-// age is the clock now minus its stamp, and the event happened that long before the
-// counter's reading now: this stays right across a suspend, which the counter counts and
-// the monotonic clock does not. A server on another machine stamps with a clock of its own;
-// for it the smallest difference seen between the clock now and a stamp stands for the
-// offset of the two clocks, and an event's age is its difference beyond that.
+// monotonic clock, Windows on its tick count. A stamp that lies within the last minute of
+// this machine's clock is taken as that clock's: the event's age is the clock now minus its
+// stamp, and the event happened that long before the counter's reading now, which stays
+// right across a suspend (the counter counts it, the monotonic clock does not). A server on
+// another machine stamps with a clock of its own, whose stamps fall anywhere in the 49.7
+// days; for it the smallest difference seen between the clock now and a stamp stands for
+// the offset of the two clocks, and an event's age is its difference beyond that.
 class EventClockMap {
 public:
     // An event older than this is not taken at its stamp: a clock that jumped, or a server
@@ -23,9 +24,6 @@ public:
     // A stamp this far ahead of the clock now still counts as now: the clocks are read a
     // moment apart.
     static constexpr std::int64_t ToleranceNs = 2'000'000;
-    // The clock is taken as this machine's while some event came to the program at most
-    // this long after its stamp (and none ahead of it).
-    static constexpr std::int64_t SameClockNs = 1'000'000'000;
 
     // The counter's reading at the moment of an event stamped `stampMs`, given the window
     // system's clock now in nanoseconds and the counter now, which counts `frequency`
@@ -37,6 +35,7 @@ public:
 private:
     std::int64_t ageOf(std::uint32_t stampMs, std::int64_t clockNowNs);
 
-    // The smallest difference seen between the clock now and an event's stamp.
+    // The smallest difference seen between the clock now and a stamp of another machine's
+    // clock.
     std::optional<std::int64_t> m_smallestNs;
 };

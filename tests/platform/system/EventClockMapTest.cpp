@@ -23,7 +23,8 @@ double ageOf(EventClockMap& map, std::uint32_t stamp, std::int64_t clockNow) {
 }
 
 // On this machine's clock an event is as old as the clock says, to the middle of its
-// millisecond; the 32-bit stamp wraps every 49.7 days.
+// millisecond, also when it is the first the program sees and it was held up; the 32-bit
+// stamp wraps every 49.7 days.
 TEST(EventClockMapTest, OnThisMachinesClockAnEventIsAsOldAsItsStamp) {
     struct Case {
         std::uint32_t stamp;
@@ -36,6 +37,7 @@ TEST(EventClockMapTest, OnThisMachinesClockAnEventIsAsOldAsItsStamp) {
              {1'000, 1'005 * Millisecond, 4.5},
              {1'000, 1'000 * Millisecond, 0},  // its own millisecond: not in the future
              {5'000, 5'300 * Millisecond + Millisecond / 2, 300},
+             {5'000, 6'400 * Millisecond + Millisecond / 2, 1'400},  // its first event, late
              {static_cast<std::uint32_t>(60 * day / Millisecond), 60 * day + 20 * Millisecond,
               19.5},
              {3, (wrap + 5) * Millisecond, 1.5},  // just after the wrap
