@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from stopwatch import MAIN_TITLE, RECORD_FILE, contents, wait_until
+from stopwatch import MAIN_TITLE, RECORD_FILE, blocks, contents, wait_until
 
 
 def swaymsg(*arguments):
@@ -195,6 +195,15 @@ class SwayStopwatch:
 
     def record_file(self):
         return contents(os.path.join(self.directory, RECORD_FILE))
+
+    def saved_blocks(self, count, what):
+        """The record file's blocks once it holds that many: the program creates the file
+        before it writes the first block into it."""
+        def saved():
+            record_file = self.record_file() or b""
+            return record_file.count(b"\r\n") >= 13 * count and blocks(record_file)
+
+        return wait_until(saved, what=what)
 
     def stop(self):
         if self.process.poll() is None:

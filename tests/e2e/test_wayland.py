@@ -12,7 +12,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import MAIN_TITLE, blocks, slots, wait_until
+from stopwatch import MAIN_TITLE, blocks, slots
 from sway import Pointer, SwayStopwatch, swaymsg
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
@@ -112,8 +112,7 @@ class SessionTest:
 
     def test_f5_space_and_the_close_glyph_save(self):
         self.stopwatch.keys("F5", *["space"] * 10)
-        wait_until(lambda: self.stopwatch.record_file() is not None, what="the record file")
-        self.assertEqual(len(blocks(self.stopwatch.record_file())), 1)
+        self.assertEqual(len(self.stopwatch.saved_blocks(1, "the tenth lap's save")), 1)
         self.stopwatch.keys("space", "space")
         self.pointer.click(*self.at(CLOSE_GLYPH))
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)

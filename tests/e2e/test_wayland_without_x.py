@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import blocks, seconds, slots, wait_until
+from stopwatch import seconds, slots, wait_until
 from sway import Keyboard, SwayStopwatch
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
@@ -30,8 +30,7 @@ class WithoutXTest(unittest.TestCase):
         self.assertNotIn("DISPLAY", os.environ)
         stopwatch = self.start()
         stopwatch.keys("F5", *["space"] * 10)
-        wait_until(lambda: stopwatch.record_file() is not None, what="the record file")
-        self.assertEqual(len(blocks(stopwatch.record_file())), 1)
+        self.assertEqual(len(stopwatch.saved_blocks(1, "the tenth lap's save")), 1)
 
     # Every press made while the program is held up is a command of its own, in the order
     # pressed, at the moment pressed: four Spaces are four laps as far apart as the
@@ -51,9 +50,8 @@ class WithoutXTest(unittest.TestCase):
         stopwatch.process.send_signal(signal.SIGCONT)
         # Six laps more make the ten that the program saves; they queue behind the four.
         stopwatch.keys(*["space"] * 6)
-        wait_until(lambda: stopwatch.record_file() is not None,
-                   what="the tenth lap's save: four laps while held up, six after")
-        [block] = blocks(stopwatch.record_file())
+        [block] = stopwatch.saved_blocks(1, "the tenth lap's save: four laps while held up, "
+                                            "six after")
         for lap in slots(block):
             self.assertRegex(lap, TIME_TEXT)
         laps = [seconds(lap) for lap in slots(block)[:4]]
