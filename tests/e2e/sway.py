@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from stopwatch import MAIN_TITLE, RECORD_FILE, blocks, contents, wait_until
+from stopwatch import MAIN_TITLE, RECORD_FILE, TIME_DISPLAY, blocks, contents, wait_until
 
 
 def swaymsg(*arguments):
@@ -156,6 +156,13 @@ class SwayStopwatch:
 
     def native(self):
         return self.refreshed()["shell"] == "xdg_shell"
+
+    def time_display(self):
+        """The pixels of the main window's time display, as the compositor shows them."""
+        x, y, _, _ = self.rect()
+        left, top, right, bottom = TIME_DISPLAY
+        return subprocess.run(["grim", "-g", f"{x + left},{y + top} {right - left}x{bottom - top}",
+                               "-t", "ppm", "-"], check=True, capture_output=True).stdout
 
     def keys(self, *names):
         """Presses and releases each key in turn, with the main window focused: on the

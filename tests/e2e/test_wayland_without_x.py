@@ -37,9 +37,12 @@ class WithoutXTest(unittest.TestCase):
     # presses. The keyboard stamps each key with the moment it sent it.
     def test_presses_while_the_program_is_held_up_each_take_their_moment(self):
         stopwatch = self.start()
-        # The start may still wait in the program's queue when the program is stopped: it
-        # runs before the laps all the same, at its own moment.
+        # The clock runs before the hold-up: the program judges whose clock stamps the keys
+        # by the first ones it takes, and a first key taken over a second late reads as a
+        # stamp of another machine's clock.
+        at_rest = stopwatch.time_display()
         stopwatch.keys("F5")
+        wait_until(lambda: stopwatch.time_display() != at_rest, what="the clock to run")
         stopwatch.process.send_signal(signal.SIGSTOP)
         pressed = []
         with Keyboard() as keyboard:
