@@ -96,12 +96,12 @@ class SessionTest:
     def test_a_corner_drag_resizes_the_window(self):
         x, y, width, height = self.start
         self.drag(CORNER, (100, 60))
-        resized = self.stopwatch.wait_for_rect(
-            lambda rect: rect[2:] != (width, height), "the window resized")
         # The skin's own resize puts the corner at the pointer, the compositor's keeps the
-        # corner's offset to it.
-        self.assertIn(resized[2:], [(width + 100 + CORNER[0], height + 60 + CORNER[1]),
-                                    (width + 100, height + 60)])
+        # corner's offset to it. On a loaded machine the tree may still show a step of the
+        # drag for a moment after the release.
+        ends = [(width + 100 + CORNER[0], height + 60 + CORNER[1]), (width + 100, height + 60)]
+        self.stopwatch.wait_for_rect(lambda rect: rect[2:] in ends,
+                                     f"the window resized to one of {ends}")
 
     def test_a_title_double_click_maximises_on_the_screen_and_restores(self):
         self.double_click(TITLE)
