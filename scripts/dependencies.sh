@@ -17,9 +17,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils o
     # The accessibility test reads the program as a screen reader does: the AT-SPI bus,
     # its Python client, and a private session bus to run them on.
     at-spi2-core python3-pyatspi dbus
-    # A Wayland session: the sway compositor headless, with XWayland, keys from wtype and
-    # a virtual pointer of the tests' own, built against the Wayland client library.
-    sway xwayland wtype libwayland-dev)
+    # A Wayland session: the sway compositor headless, with XWayland, a virtual keyboard
+    # and pointer of the tests' own, built against the Wayland client library, and grim
+    # for the screen's pixels.
+    sway xwayland libwayland-dev grim)
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 ensure_packages() {

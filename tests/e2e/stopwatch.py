@@ -66,6 +66,12 @@ def slots(block):
     return [line.split("：", 1)[1] for line in block[2:12]]
 
 
+def seconds(time_text):
+    """A lap's time, "00:01:02.345", in seconds."""
+    hours, minutes, rest = time_text.split(":")
+    return (int(hours) * 60 + int(minutes)) * 60 + float(rest)
+
+
 class Screenshot:
     """An RGB image of one window."""
 

@@ -2,8 +2,9 @@
 
 The program joins the session as the session's user, from a copy of its own in a
 temporary directory. Its windows are read from the compositor's tree (swaymsg); keys go
-through wtype and the mouse through the tests' own virtual pointer, as a user's would:
-the session's one pointer, which with-sway keeps when WITH_SWAY_POINTER names it.
+through the tests' own virtual keyboard and the mouse through their virtual pointer, as a
+user's would: the session's one keyboard, and its one pointer, which with-sway keeps when
+WITH_SWAY_POINTER names it.
 """
 
 import json
@@ -15,7 +16,7 @@ import subprocess
 import tempfile
 import time
 
-from stopwatch import MAIN_TITLE, RECORD_FILE, contents, wait_until
+from stopwatch import MAIN_TITLE, RECORD_FILE, TIME_DISPLAY, blocks, contents, wait_until
 
 
 def swaymsg(*arguments):
@@ -38,23 +39,57 @@ def as_session_user():
     return ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups"] if user else []
 
 
-class Pointer:
-    """The session's virtual pointer: moves to points of the screen and presses the left
-    button, each step taken by the compositor before the next. One test at a time
-    drives it."""
+class InputDevice:
+    """One of the session's virtual input devices, driven through the socket that the
+    environment variable names. One test at a time drives it."""
+
+    NAME = None
+    SOCKET_VARIABLE = None
 
     def __init__(self):
         self.connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.connection.connect(os.environ["WITH_SWAY_POINTER_SOCKET"])
+        self.connection.connect(os.environ[self.SOCKET_VARIABLE])
         self.answers = self.connection.makefile("r", encoding="ascii")
 
     def send(self, command, settle=0.05):
-        """One command; then time for the program to take what the compositor passed on,
-        unless the steps are to come quickly (a double-click)."""
+        """One command, taken by the compositor once it returns; then time for the
+        program to take what the compositor passed on, unless the steps are to come
+        quickly (a double-click)."""
         self.connection.sendall((command + "\n").encode("ascii"))
         answer = self.answers.readline().strip()
-        assert answer == "ok", f"the virtual pointer answered {answer!r} to {command}"
+        assert answer == "ok", f"the {self.NAME} answered {answer!r} to {command}"
         time.sleep(settle)
+
+    def close(self):
+        # The device stays; what is left pressed is released once the test has gone.
+        self.answers.close()
+        self.connection.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+
+class Keyboard(InputDevice):
+    """The session's virtual keyboard: presses and releases keys named by their keysyms,
+    each event stamped with the moment it was sent, as a keyboard's driver stamps it. A
+    name may hold modifiers, as in "shift+F11"."""
+
+    NAME = "virtual keyboard"
+    SOCKET_VARIABLE = "WITH_SWAY_KEYBOARD_SOCKET"
+
+    def tap(self, name, settle=0.05):
+        self.send(f"tap {name}", settle)
+
+
+class Pointer(InputDevice):
+    """The session's virtual pointer: moves to points of the screen and presses the left
+    button, each step taken by the compositor before the next."""
+
+    NAME = "virtual pointer"
+    SOCKET_VARIABLE = "WITH_SWAY_POINTER_SOCKET"
 
     def move(self, x, y):
         self.send(f"move {x} {y}")
@@ -69,11 +104,6 @@ class Pointer:
         self.move(x, y)
         self.down()
         self.up()
-
-    def close(self):
-        # The pointer stays; a button left pressed is released once the test has gone.
-        self.answers.close()
-        self.connection.close()
 
 
 class SwayStopwatch:
@@ -127,11 +157,18 @@ class SwayStopwatch:
     def native(self):
         return self.refreshed()["shell"] == "xdg_shell"
 
+    def time_display(self):
+        """The pixels of the main window's time display, as the compositor shows them."""
+        x, y, _, _ = self.rect()
+        left, top, right, bottom = TIME_DISPLAY
+        return subprocess.run(["grim", "-g", f"{x + left},{y + top} {right - left}x{bottom - top}",
+                               "-t", "ppm", "-"], check=True, capture_output=True).stdout
+
     def keys(self, *names):
-        """Presses and releases each key in turn, with the main window focused: through
-        the compositor for a native window, through the X server for one of XWayland's
-        (XWayland takes the keymap of wtype's keyboard of its own badly). A name may
-        hold modifiers, as in "shift+F11"."""
+        """Presses and releases each key in turn, with the main window focused: on the
+        session's keyboard for a native window, through the X server for one of
+        XWayland's, as the tests on X11 press them. A name may hold modifiers, as in
+        "shift+F11"."""
         swaymsg(f"[pid={self.process.pid}] focus")
         wait_until(lambda: self.refreshed()["focused"], what="the keyboard focus")
         self.type_keys(names, self.native())
@@ -146,17 +183,14 @@ class SwayStopwatch:
 
     @staticmethod
     def type_keys(names, native):
+        # Presses a user's time apart; a test reads what the last one did after it.
+        if native:
+            with Keyboard() as keyboard:
+                for name in names:
+                    keyboard.tap(name)
+            return
         for name in names:
-            if native:
-                *modifiers, key = name.split("+")
-                subprocess.run(["wtype", *[argument for modifier in modifiers
-                                           for argument in ("-M", modifier)],
-                                "-k", key,
-                                *[argument for modifier in modifiers
-                                  for argument in ("-m", modifier)]], check=True)
-            else:
-                subprocess.run([*as_session_user(), "xdotool", "key", name], check=True)
-            # Presses a user's time apart; a test reads what the last one did after it.
+            subprocess.run([*as_session_user(), "xdotool", "key", name], check=True)
             time.sleep(0.05)
 
     def wait_for_exit(self, timeout=10):
@@ -168,6 +202,15 @@ class SwayStopwatch:
 
     def record_file(self):
         return contents(os.path.join(self.directory, RECORD_FILE))
+
+    def saved_blocks(self, count, what):
+        """The record file's blocks once it holds that many: the program creates the file
+        before it writes the first block into it."""
+        def saved():
+            record_file = self.record_file() or b""
+            return record_file.count(b"\r\n") >= 13 * count and blocks(record_file)
+
+        return wait_until(saved, what=what)
 
     def stop(self):
         if self.process.poll() is None:

@@ -6,16 +6,11 @@ import sys
 import time
 import unittest
 
-from stopwatch import FIRST_SLOT, Stopwatch, run, wait_until
+from stopwatch import FIRST_SLOT, Stopwatch, run, seconds, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
 TIME_TEXT = r"^\d{2}:\d{2}:\d{2}\.\d{3}$"
-
-
-def seconds(time_text):
-    hours, minutes, rest = time_text.split(":")
-    return (int(hours) * 60 + int(minutes)) * 60 + float(rest)
 
 
 class HeldKeysAndPausesTest(unittest.TestCase):

@@ -9,18 +9,13 @@ import sys
 import time
 import unittest
 
-from stopwatch import RECORD_FILE, Stopwatch, blocks, run, slots, wait_until
+from stopwatch import RECORD_FILE, Stopwatch, blocks, run, seconds, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
 BIG_SCREEN_TITLE = "Torvane计时器秒表-大屏-自动置顶"
 TOPMOST_BUTTON = (1243, 12)  # in the maximised big screen on a 1280 x 1024 display
 FILE_DIALOG_TITLE = "把记录保存到其他文件"
-
-
-def seconds(lap):
-    hours, minutes, rest = lap.split(":")
-    return int(hours) * 3600 + int(minutes) * 60 + float(rest)
 
 
 def stacking():

@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import blocks, wait_until
+from stopwatch import wait_until
 from sway import SwayStopwatch, swaymsg
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
@@ -74,8 +74,7 @@ class TwoScreensTest(unittest.TestCase):
         stopwatch.keys_in(BIG_SCREEN_TITLE, "shift+F11")
         self.big_screen_on(stopwatch, other)
         stopwatch.keys_in(BIG_SCREEN_TITLE, *["space"] * 10)
-        wait_until(lambda: stopwatch.record_file() is not None, what="the tenth lap's save")
-        self.assertEqual(len(blocks(stopwatch.record_file())), 1)
+        self.assertEqual(len(stopwatch.saved_blocks(1, "the tenth lap's save")), 1)
 
     def test_the_option_chooses_the_screen(self):
         stopwatch = self.start(["--big-screen-screen", "1"])

@@ -12,7 +12,7 @@ import sys
 import time
 import unittest
 
-from stopwatch import MAIN_TITLE, blocks, slots, wait_until
+from stopwatch import MAIN_TITLE, blocks, slots
 from sway import Pointer, SwayStopwatch, swaymsg
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
@@ -96,12 +96,12 @@ class SessionTest:
     def test_a_corner_drag_resizes_the_window(self):
         x, y, width, height = self.start
         self.drag(CORNER, (100, 60))
-        resized = self.stopwatch.wait_for_rect(
-            lambda rect: rect[2:] != (width, height), "the window resized")
         # The skin's own resize puts the corner at the pointer, the compositor's keeps the
-        # corner's offset to it.
-        self.assertIn(resized[2:], [(width + 100 + CORNER[0], height + 60 + CORNER[1]),
-                                    (width + 100, height + 60)])
+        # corner's offset to it. On a loaded machine the tree may still show a step of the
+        # drag for a moment after the release.
+        ends = [(width + 100 + CORNER[0], height + 60 + CORNER[1]), (width + 100, height + 60)]
+        self.stopwatch.wait_for_rect(lambda rect: rect[2:] in ends,
+                                     f"the window resized to one of {ends}")
 
     def test_a_title_double_click_maximises_on_the_screen_and_restores(self):
         self.double_click(TITLE)
@@ -112,8 +112,7 @@ class SessionTest:
 
     def test_f5_space_and_the_close_glyph_save(self):
         self.stopwatch.keys("F5", *["space"] * 10)
-        wait_until(lambda: self.stopwatch.record_file() is not None, what="the record file")
-        self.assertEqual(len(blocks(self.stopwatch.record_file())), 1)
+        self.assertEqual(len(self.stopwatch.saved_blocks(1, "the tenth lap's save")), 1)
         self.stopwatch.keys("space", "space")
         self.pointer.click(*self.at(CLOSE_GLYPH))
         self.assertEqual(self.stopwatch.wait_for_exit(), 0)
