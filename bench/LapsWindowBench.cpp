@@ -100,15 +100,3 @@ void OpenAt10000Laps(benchmark::State& state) {
 BENCHMARK(OpenAt10000Laps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The window needs an application object; it runs on Qt's offscreen platform unless the
-// run names a display.
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -73,15 +73,3 @@ void RollUp(benchmark::State& state) {
 BENCHMARK(RollUp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-// The skin needs an application object; it runs on Qt's offscreen platform unless the
-// run names a display, such as the X server that tests/support/with-x11 starts.
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
