@@ -2,11 +2,21 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <chrono>
 #include <memory>
 
 #include "FileError.h"
+
+// Which file a path named when it was opened: the device and the inode on Linux, the
+// volume and the file ID on Windows. A file keeps it while it is renamed or replaced at
+// its path, so a later look at the path tells whether it still names the same file.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 file = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
 
 // What one try at locking a whole file came to.
 struct LockAttempt {
@@ -34,6 +44,7 @@ public:
     // Whether the path still names this file, not one that replaced it or nothing. A path
     // that names nothing is an answer, not an error.
     [[nodiscard]] virtual FileError stillAtPath(bool& atPath) = 0;
+    [[nodiscard]] virtual FileError readIdentity(FileIdentity& identity) = 0;
     [[nodiscard]] virtual FileError readSize(qint64& size) = 0;
     // The `count` bytes just before `end`, fewer where the file starts: two tell whether
     // the file's last line is ended. None from a file that this copy may write but not
@@ -75,6 +86,17 @@ public:
     [[nodiscard]] virtual AppendOpening openExisting(const QString& path) = 0;
     // Waits between two tries at a lock; a termination signal may end the wait early.
     [[nodiscard]] virtual FileError pause(std::chrono::milliseconds duration) = 0;
+    // Gives a file another name in the same folder, failing with AlreadyExists where that
+    // name is taken: nothing is ever renamed over another file. A file that is open, and
+    // its lock, keep their new name.
+    [[nodiscard]] virtual FileError rename(const QString& from, const QString& to) = 0;
+    // Puts the folder's entries, files made, renamed and removed, on the disk.
+    [[nodiscard]] virtual FileError flushFolder(const QString& folder) = 0;
+    // Makes the folder and those above it; FolderNotMade when it cannot, as the systems
+    // do not say why.
+    [[nodiscard]] virtual FileError makeFolder(const QString& folder);
+    // The names of the files in the folder that end with the suffix, sorted.
+    [[nodiscard]] virtual QStringList namesIn(const QString& folder, const QString& suffix);
 };
 
 // This system's files. One implementation per system.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,19 @@
 #include "EndSignal.h"
 
 namespace {
+
+// That flush is best effort where the folder cannot be opened for it (one that may be
+// written but not read, mode 0300) or its file system has no such flush: the journalling
+// file systems commit a new file's entry with the file's own flush anyway. A flush that
+// fails outright is a failure like any other.
+FileError flushFolderAt(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == EOPNOTSUPP) error = 0;
+    ::close(fd);
+    return error == 0 ? FileError{} : systemFileError(error);
+}
 
 bool sameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -66,6 +80,13 @@ public:
         return {};
     }
 
+    FileError readIdentity(FileIdentity& identity) override {
+        struct stat status {};
+        if (::fstat(m_fd, &status) != 0) return systemFileError(errno);
+        identity = {static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+        return {};
+    }
+
     FileError readSize(qint64& size) override {
         struct stat status {};
         if (::fstat(m_fd, &status) != 0) return systemFileError(errno);
@@ -92,18 +113,8 @@ public:
         return {};
     }
 
-    // That flush is best effort where the folder cannot be opened for it (one that may be
-    // written but not read, mode 0300) or its file system has no such flush: the
-    // journalling file systems commit a new file's entry with the file's own flush anyway.
-    // A flush that fails outright is a failure like any other.
     FileError flushFolderEntry() override {
-        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).path());
-        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return {};
-        int error = ::fsync(fd) == 0 ? 0 : errno;
-        if (error == EINVAL || error == EOPNOTSUPP) error = 0;
-        ::close(fd);
-        return error == 0 ? FileError{} : systemFileError(error);
+        return flushFolderAt(QFile::encodeName(QFileInfo(QFile::decodeName(m_path)).path()));
     }
 
     // The file is open for appending, so the system puts every write at the end, which
@@ -197,6 +208,26 @@ public:
         pause.tv_sec = static_cast<time_t>(seconds.count());
         pause.tv_nsec = static_cast<long>(std::chrono::nanoseconds(duration - seconds).count());
         return ::nanosleep(&pause, nullptr) == 0 ? FileError{} : systemFileError(errno);
+    }
+
+    // A file system without a rename that refuses to replace (EINVAL) gets a new link and
+    // loses the old one, which refuses to replace just as well.
+    FileError rename(const QString& from, const QString& to) override {
+        const QByteArray nativeFrom = QFile::encodeName(from);
+        const QByteArray nativeTo = QFile::encodeName(to);
+        if (::renameat2(AT_FDCWD, nativeFrom.constData(), AT_FDCWD, nativeTo.constData(),
+                        RENAME_NOREPLACE) == 0) {
+            return {};
+        }
+        if (errno != EINVAL) return systemFileError(errno);
+        if (::link(nativeFrom.constData(), nativeTo.constData()) != 0)
+            return systemFileError(errno);
+        static_cast<void>(::unlink(nativeFrom.constData()));
+        return {};
+    }
+
+    FileError flushFolder(const QString& folder) override {
+        return flushFolderAt(QFile::encodeName(folder));
     }
 };
 

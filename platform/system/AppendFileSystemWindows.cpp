@@ -79,6 +79,15 @@ public:
         return error;
     }
 
+    FileError readIdentity(FileIdentity& identity) override {
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (GetFileInformationByHandle(m_handle, &information) == 0) return lastError();
+        identity = {
+            information.dwVolumeSerialNumber,
+            (static_cast<quint64>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+        return {};
+    }
+
     FileError readSize(qint64& size) override {
         LARGE_INTEGER bytes{};
         if (GetFileSizeEx(m_handle, &bytes) == 0) return lastError();
@@ -231,6 +240,19 @@ public:
         Sleep(static_cast<DWORD>(duration.count()));
         return {};
     }
+
+    // Every handle this program opens shares its file for deleting, which renaming needs.
+    FileError rename(const QString& from, const QString& to) override {
+        if (MoveFileExW(nativePathOf(from).c_str(), nativePathOf(to).c_str(),
+                        MOVEFILE_WRITE_THROUGH) == 0) {
+            return lastError();
+        }
+        return {};
+    }
+
+    // NTFS keeps its folders' entries with the files' own flushes; Windows offers a
+    // program no flush of a folder.
+    FileError flushFolder(const QString& /*folder*/) override { return {}; }
 };
 
 }  // namespace

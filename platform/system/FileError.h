@@ -37,6 +37,8 @@ enum class FileErrorReason {
     DanglingSymbolicLink,
     NotEncodable,
     KeepsChanging,
+    // A disk that did not finish a step in the time the program waits for it.
+    NotResponding,
     // The folder for the file could not be made; the system does not say why.
     FolderNotMade,
     // A number without a reason of its own.

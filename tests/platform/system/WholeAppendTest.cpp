@@ -57,6 +57,10 @@ public:
         atPath = m_disk.atPath == m_bytes;
         return {};
     }
+    FileError readIdentity(FileIdentity& identity) override {
+        identity = {1, reinterpret_cast<quintptr>(m_bytes.get())};
+        return {};
+    }
     FileError readSize(qint64& size) override {
         size = m_bytes->size();
         return {};
@@ -110,6 +114,11 @@ public:
         m_disk.waited += duration;
         return {};
     }
+    // A save never renames.
+    FileError rename(const QString&, const QString&) override {
+        return {FileErrorReason::NotSupported};
+    }
+    FileError flushFolder(const QString&) override { return {}; }
 
 private:
     Disk& m_disk;
