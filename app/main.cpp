@@ -4,9 +4,11 @@
 
 #include "app/Accessibility.h"
 #include "app/CommandLine.h"
+#include "app/EndedRunsRecovery.h"
 #include "app/MainWindow.h"
 #include "app/ProgramTitle.h"
 #include "app/WindowIcon.h"
+#include "platform/system/AppendFileSystem.h"
 #include "platform/system/Counter.h"
 #include "platform/system/FrameWakeup.h"
 #include "platform/system/GbkLineAppender.h"
@@ -24,7 +26,6 @@
 #include "platform/windowing/WebBrowser.h"
 #include "records/JournalTexts.h"
 #include "records/RunJournal.h"
-#include "records/StartupRecovery.h"
 
 namespace {
 
@@ -85,21 +86,25 @@ void tell(MessageBoxes& messageBoxes, const QString& text, MessageIcon icon) {
     messageBoxes.show(text, ProgramTitle, icon);
 }
 
-// Before the window shows: the laps of runs that ended without saving them go to their
-// record files, and this run gets a journal of its own. Each is told once.
-std::unique_ptr<RunJournal> startJournal(const RecordFileLocation& recordFile,
-                                         GbkLineAppender& appender, LocalClock& localClock,
-                                         MessageBoxes& messageBoxes) {
-    const QString folder = RunJournal::folder();
-    const RecoveryReport recovered = recoverEndedRuns(folder, appender);
-    if (!recovered.text.isEmpty()) {
-        tell(messageBoxes, recovered.text,
-             recovered.failed ? MessageIcon::Error : MessageIcon::None);
-    }
+// Before the window shows, this run gets a journal of its own; a run that none protects
+// is told.
+std::unique_ptr<RunJournal> startJournal(AppendFileSystem& files, const QString& folder,
+                                         const RecordFileLocation& recordFile,
+                                         LocalClock& localClock, MessageBoxes& messageBoxes) {
     QString reason;
-    std::unique_ptr<RunJournal> journal = RunJournal::start(folder, recordFile, localClock, reason);
+    std::unique_ptr<RunJournal> journal =
+        RunJournal::start(files, folder, recordFile, localClock, reason);
     if (!journal) tell(messageBoxes, unprotectedRunText(folder, reason), MessageIcon::Error);
     return journal;
+}
+
+// What the recovery of ended runs found, told once: all of it on standard error, as much
+// as fits the screen in a message box.
+void tellRecovered(MessageBoxes& messageBoxes, const RecoveryReport& report) {
+    if (report.lines.isEmpty()) return;
+    std::fprintf(stderr, "%s\n", qPrintable(report.text()));
+    messageBoxes.show(report.shortText(), ProgramTitle,
+                      report.failed ? MessageIcon::Error : MessageIcon::None);
 }
 
 }  // namespace
@@ -132,8 +137,10 @@ int main(int argc, char* argv[]) {
     // and the big screen's mirror alike.
     FrameWakeup frames(displayFrameInterval(QGuiApplication::primaryScreen()));
     const RecordFileLocation recordFile = recordFileLocation(commandLine.recordFile());
+    const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
+    const QString journals = RunJournal::folder();
     const std::unique_ptr<RunJournal> journal =
-        startJournal(recordFile, appender, localClock, messageBoxes);
+        startJournal(*files, journals, recordFile, localClock, messageBoxes);
     MainWindow window(
         {counter, localClock, appender, messageBoxes, browser, recordFile, endProcessNow, frames});
     if (journal) window.keepJournal(*journal);
@@ -147,5 +154,8 @@ int main(int argc, char* argv[]) {
                      [&window] { window.closeProgram(CloseRequest::Unattended); });
 
     window.show();
+    const EndedRunsRecovery recovery(journals, [&messageBoxes](const RecoveryReport& report) {
+        tellRecovered(messageBoxes, report);
+    });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/system/AppendFileSystem.h"
 #include "platform/system/Counter.h"
 #include "platform/system/GbkLineAppender.h"
 #include "platform/system/LocalClock.h"
@@ -65,8 +66,9 @@ void JournalEntryWrite(benchmark::State& state) {
     QTemporaryDir directory;
     SystemLocalClock localClock;
     QString reason;
+    const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
     const std::unique_ptr<RunJournal> journal = RunJournal::start(
-        directory.path(), {directory.filePath(RecordFileName), {}}, localClock, reason);
+        *files, directory.path(), {directory.filePath(RecordFileName), {}}, localClock, reason);
     if (!journal) {
         state.SkipWithError("no journal");
         return;

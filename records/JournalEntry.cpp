@@ -3,20 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "Crc32.h"
 
 namespace {
 
-constexpr std::array KindNames = {"opened", "start", "stop",  "reset",     "lap",
-                                  "clear",  "save",  "saved", "recovered", "note"};
+constexpr std::array KindNames = {"opened", "start", "stop",      "reset",     "lap",
+                                  "clear",  "save",  "saved",     "recovered", "note",
+                                  "intent", "done",  "takenback", "kept",      "checkpoint"};
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString TimeFormat = QStringLiteral("HH:mm:ss");
 constexpr char Separator = '\t';
 // Kind, date, time, save, the ten slots, the record file and its folder; then the laps'
-// details: the lap, the elapsed time and the text.
-constexpr qsizetype EarlierFieldCount = 4 + LapTable::SlotCount + 2;
-constexpr qsizetype FieldCount = EarlierFieldCount + 3;
+// details: the lap, the elapsed time and the text; then the appends' and the snapshots'
+// fields: intent, replaces, device, file, offset, bytes, group and note.
+constexpr qsizetype FirstFieldCount = 4 + LapTable::SlotCount + 2;
+constexpr qsizetype LapFieldCount = FirstFieldCount + 3;
+constexpr qsizetype FieldCount = LapFieldCount + 8;
+// Far longer than any entry: a recovery's intent holds the blocks a run left unsaved,
+// a few hundred bytes each.
+constexpr qsizetype MaxLineLength = qsizetype{64} << 20;
+constexpr qsizetype CrcLength = 8;
 
 // A field never holds the separator or a line break, so a line is one entry.
 QByteArray escaped(const QString& text) {
@@ -26,58 +34,100 @@ QByteArray escaped(const QString& text) {
 }
 
 QString unescaped(const QByteArray& bytes) {
+    if (!bytes.contains('%')) return QString::fromUtf8(bytes);
     return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
 }
 
 QByteArray payloadOf(const JournalEntry& entry) {
     QList<QByteArray> fields;
+    fields.reserve(FieldCount);
     fields << KindNames[static_cast<std::size_t>(entry.kind)]
            << entry.date.toString(DateFormat).toUtf8() << entry.time.toString(TimeFormat).toUtf8()
            << QByteArray::number(entry.save);
     for (const QString& text : entry.texts) fields << escaped(text);
     fields << escaped(entry.recordPath) << escaped(entry.folderToCreate)
            << QByteArray::number(entry.lap) << QByteArray::number(entry.elapsed)
-           << escaped(entry.text);
+           << escaped(entry.text) << QByteArray::number(entry.intent)
+           << QByteArray::number(entry.replaces) << QByteArray::number(entry.device)
+           << QByteArray::number(entry.file) << QByteArray::number(entry.offset)
+           << entry.bytes.toBase64() << QByteArray::number(entry.group) << escaped(entry.note);
     return fields.join(Separator);
 }
 
+// Numbers that do not read make the line one of an unknown form.
+class Numbers {
+public:
+    int toInt(const QByteArray& field) { return check(field.toInt(&m_read)); }
+    qint64 toLongLong(const QByteArray& field) { return check(field.toLongLong(&m_read)); }
+    quint64 toULongLong(const QByteArray& field) { return check(field.toULongLong(&m_read)); }
+    bool allRead() const { return m_allRead; }
+
+private:
+    template <typename Number>
+    Number check(Number number) {
+        m_allRead = m_allRead && m_read;
+        return number;
+    }
+    bool m_read = false;
+    bool m_allRead = true;
+};
+
 std::optional<JournalEntry> entryOf(const QByteArray& payload) {
     const QList<QByteArray> fields = payload.split(Separator);
-    if (fields.size() != FieldCount && fields.size() != EarlierFieldCount) return std::nullopt;
+    const qsizetype count = fields.size();
+    if (count != FieldCount && count != LapFieldCount && count != FirstFieldCount) {
+        return std::nullopt;
+    }
     JournalEntry entry;
     const auto kind = std::find(KindNames.begin(), KindNames.end(), fields[0]);
     if (kind == KindNames.end()) return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind - KindNames.begin());
-    entry.date = QDate::fromString(QString::fromUtf8(fields[1]), DateFormat);
-    entry.time = QTime::fromString(QString::fromUtf8(fields[2]), TimeFormat);
-    bool number = false;
-    entry.save = fields[3].toInt(&number);
-    if (!number) return std::nullopt;
+    entry.date = QDate::fromString(QString::fromLatin1(fields[1]), DateFormat);
+    entry.time = QTime::fromString(QString::fromLatin1(fields[2]), TimeFormat);
+    Numbers numbers;
+    entry.save = numbers.toInt(fields[3]);
     for (std::size_t slot = 0; slot < entry.texts.size(); ++slot) {
         entry.texts[slot] = unescaped(fields[static_cast<qsizetype>(4 + slot)]);
     }
-    entry.recordPath = unescaped(fields[EarlierFieldCount - 2]);
-    entry.folderToCreate = unescaped(fields[EarlierFieldCount - 1]);
-    if (fields.size() == EarlierFieldCount) return entry;
-    bool lapNumber = false;
-    bool elapsedNumber = false;
-    entry.lap = fields[EarlierFieldCount].toInt(&lapNumber);
-    entry.elapsed = fields[EarlierFieldCount + 1].toLongLong(&elapsedNumber);
-    if (!lapNumber || !elapsedNumber) return std::nullopt;
-    entry.text = unescaped(fields[EarlierFieldCount + 2]);
+    entry.recordPath = unescaped(fields[FirstFieldCount - 2]);
+    entry.folderToCreate = unescaped(fields[FirstFieldCount - 1]);
+    if (count >= LapFieldCount) {
+        entry.lap = numbers.toInt(fields[FirstFieldCount]);
+        entry.elapsed = numbers.toLongLong(fields[FirstFieldCount + 1]);
+        entry.text = unescaped(fields[FirstFieldCount + 2]);
+    }
+    if (count == FieldCount) {
+        entry.intent = numbers.toInt(fields[LapFieldCount]);
+        entry.replaces = numbers.toInt(fields[LapFieldCount + 1]);
+        entry.device = numbers.toULongLong(fields[LapFieldCount + 2]);
+        entry.file = numbers.toULongLong(fields[LapFieldCount + 3]);
+        entry.offset = numbers.toLongLong(fields[LapFieldCount + 4]);
+        entry.bytes = QByteArray::fromBase64(fields[LapFieldCount + 5]);
+        entry.group = numbers.toInt(fields[LapFieldCount + 6]);
+        entry.note = unescaped(fields[LapFieldCount + 7]);
+    }
+    if (!numbers.allRead()) return std::nullopt;
     return entry;
 }
 
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Whether the line starts as an entry does: eight hex digits and a space.
+bool startsAsEntry(const QByteArray& line, qsizetype at) {
+    if (line.size() - at <= CrcLength || line[at + CrcLength] != ' ') return false;
+    return std::all_of(line.begin() + at, line.begin() + at + CrcLength, isHexDigit);
+}
+
 // The payload of one line "crc length payload", or none when the line does not check.
-std::optional<QByteArray> checkedPayload(const QByteArray& line) {
-    const qsizetype first = line.indexOf(' ');
-    const qsizetype second = line.indexOf(' ', first + 1);
-    if (first != 8 || second < 0) return std::nullopt;
+std::optional<QByteArray> checkedPayload(QByteArrayView line) {
+    const qsizetype second = line.indexOf(' ', CrcLength + 1);
+    if (second < 0) return std::nullopt;
     bool number = false;
-    const qsizetype length = line.mid(first + 1, second - first - 1).toLongLong(&number);
-    const QByteArray payload = line.mid(second + 1);
-    if (!number || payload.size() != length) return std::nullopt;
-    const std::uint32_t crc = line.left(first).toUInt(&number, 16);
+    const qsizetype length =
+        line.sliced(CrcLength + 1, second - CrcLength - 1).toByteArray().toLongLong(&number);
+    if (!number || line.size() - second - 1 != length) return std::nullopt;
+    const QByteArray payload = line.sliced(second + 1).toByteArray();
+    const std::uint32_t crc = line.first(CrcLength).toByteArray().toUInt(&number, 16);
     if (!number || crc != crc32(payload)) return std::nullopt;
     return payload;
 }
@@ -92,22 +142,66 @@ LapTable::Slots JournalEntry::noLaps() {
 
 QByteArray encodeJournalEntry(const JournalEntry& entry) {
     const QByteArray payload = payloadOf(entry);
-    return QByteArray::number(crc32(payload), 16).rightJustified(8, '0') + ' ' +
+    return QByteArray::number(crc32(payload), 16).rightJustified(CrcLength, '0') + ' ' +
            QByteArray::number(payload.size()) + ' ' + payload + '\n';
+}
+
+JournalReader::JournalReader(std::function<void(const JournalEntry&)> entry)
+    : m_entry(std::move(entry)) {}
+
+void JournalReader::read(const QByteArray& piece) {
+    qsizetype start = 0;
+    while (start < piece.size()) {
+        const qsizetype end = piece.indexOf('\n', start);
+        const qsizetype stop = end < 0 ? piece.size() : end;
+        if (!m_skipping) {
+            m_line.append(piece.constData() + start, stop - start);
+            if (m_line.size() > MaxLineLength) {
+                m_line.clear();
+                m_skipping = true;
+            }
+        }
+        if (end < 0) return;
+        if (m_skipping) {
+            ++m_flaws.damaged;
+            m_skipping = false;
+        } else {
+            readLine(m_line);
+        }
+        m_line.clear();
+        start = end + 1;
+    }
+}
+
+// A line that fails may hold the start of a torn write and then a whole entry: the
+// entry is the part from one of the later starts that checks.
+void JournalReader::readLine(const QByteArray& line) {
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (at > 0 && !startsAsEntry(line, at)) continue;
+        const std::optional<QByteArray> payload = checkedPayload(QByteArrayView(line).sliced(at));
+        if (!payload) continue;
+        if (at > 0) ++m_flaws.damaged;
+        if (const std::optional<JournalEntry> entry = entryOf(*payload)) {
+            m_entry(*entry);
+        } else {
+            m_flaws.unknownForm = true;
+        }
+        return;
+    }
+    ++m_flaws.damaged;
+}
+
+JournalFlaws JournalReader::finish() {
+    m_flaws.torn = m_skipping || !m_line.isEmpty();
+    m_line.clear();
+    m_skipping = false;
+    return m_flaws;
 }
 
 JournalReading readJournal(const QByteArray& bytes) {
     JournalReading reading;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) break;
-        const std::optional<QByteArray> payload = checkedPayload(bytes.mid(start, end - start));
-        const std::optional<JournalEntry> entry = payload ? entryOf(*payload) : std::nullopt;
-        if (!entry) break;
-        reading.entries << *entry;
-        start = end + 1;
-    }
-    reading.torn = start < bytes.size();
+    JournalReader reader([&reading](const JournalEntry& entry) { reading.entries << entry; });
+    reader.read(bytes);
+    reading.flaws = reader.finish();
     return reading;
 }

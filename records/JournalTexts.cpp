@@ -34,3 +34,35 @@ QString unprotectedRunText(const QString& folder, const QString& reason) {
                "（崩溃、强制结束或断电），未保存的计次记录将无法恢复。")
         .arg(QDir::toNativeSeparators(folder), reason);
 }
+
+QString setAsideJournalText(const QString& setAsidePath, const QString& why) {
+    return QStringLiteral(
+               "上次程序意外结束时留下的运行日志无法完整读取（%1），已改名保留为“%2”，未删除。")
+        .arg(why, QDir::toNativeSeparators(setAsidePath));
+}
+
+QString unreadableJournalText(const QString& path, const QString& why, const QString& reason) {
+    return QStringLiteral(
+               "上次程序意外结束时留下的运行日志“%1”无法读取（%2），也无法改名保留：%3。")
+        .arg(QDir::toNativeSeparators(path), why, reason);
+}
+
+QString laterVersionText() { return QStringLiteral("由更新版本的本软件写入"); }
+
+QString damagedJournalText() { return QStringLiteral("文件有损坏，可读取的记录已恢复"); }
+
+QString journalNotRemovedText(const QString& path, const QString& reason) {
+    return QStringLiteral("已恢复的运行日志“%1”无法删除：%2。")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString tornBlockText(const QString& recordPath) {
+    return QStringLiteral(
+               "文件“%1”中有一组记录在上次断电时没有写完，其后已有其他记录，因此保留原样；"
+               "这组记录已完整地重新保存在文件末尾。")
+        .arg(QDir::toNativeSeparators(recordPath));
+}
+
+QString moreLinesText(qsizetype lines) {
+    return QStringLiteral("……另有%1条消息，完整内容已写入标准错误输出。").arg(lines);
+}

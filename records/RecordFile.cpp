@@ -1,7 +1,9 @@
 #include "RecordFile.h"
 
+#include <memory>
 #include <utility>
 
+#include "RunJournal.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/LineAppender.h"
 #include "platform/system/LocalClock.h"
@@ -16,8 +18,8 @@ QString RecordFile::waitingNotice(int blocks) {
 RecordFile::RecordFile(LineAppender& appender, LocalClock& localClock, RecordFileLocation location)
     : m_appender(appender), m_localClock(localClock), m_location(std::move(location)) {}
 
-RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
-    queue(texts);
+RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts, int save) {
+    queue(texts, save);
     if (m_waiting.isEmpty()) return {SaveStatus::NothingToSave, {}, {}, {}};
     if (!m_location.folderToCreate.isEmpty() && !makeFolder(m_location.folderToCreate)) {
         return {SaveStatus::Failed, m_location.path, folderNotMadeText(m_location.folderToCreate),
@@ -26,18 +28,18 @@ RecordFile::SaveOutcome RecordFile::SaveRecords(const LapTable::Slots& texts) {
     return saveWaitingTo(m_location.path);
 }
 
-RecordFile::SaveOutcome RecordFile::saveRecordsTo(const LapTable::Slots& texts,
-                                                  const QString& path) {
-    queue(texts);
+RecordFile::SaveOutcome RecordFile::saveRecordsTo(const LapTable::Slots& texts, const QString& path,
+                                                  int save) {
+    queue(texts, save);
     return saveWaitingTo(path);
 }
 
-void RecordFile::queue(const LapTable::Slots& texts) {
+void RecordFile::queue(const LapTable::Slots& texts, int save) {
     const bool alreadyWaiting = !m_waiting.isEmpty() && m_waiting.back().texts == texts;
     if (texts.front() == LapTable::NoRecord || alreadyWaiting) return;
     const QDate date = m_localClock.currentDate();
     const QTime time = m_localClock.currentTime();
-    m_waiting.append({texts, recordBlock(date, time, texts)});
+    m_waiting.append({texts, recordBlock(date, time, texts), save});
 }
 
 // Blocks go out oldest first and one at a time, so that a failure leaves the file with
@@ -45,7 +47,9 @@ void RecordFile::queue(const LapTable::Slots& texts) {
 RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
     while (!m_waiting.isEmpty()) {
         const QStringList& block = m_waiting.front().block;
-        if (const FileError error = m_appender.appendLines(path, block)) {
+        const std::unique_ptr<AppendWitness> witness =
+            m_journal ? m_journal->witnessFor(m_waiting.front().save) : nullptr;
+        if (const FileError error = m_appender.appendLines(path, block, witness.get())) {
             return {SaveStatus::Failed, path, fileErrorText(error), block};
         }
         m_waiting.removeFirst();

@@ -10,6 +10,7 @@
 
 class LineAppender;
 class LocalClock;
+class RunJournal;
 
 // The record file: every save appends the lap table as one dated 13-line block to
 // "保存的记录.txt". The file is never read or rewritten. A block that cannot be written
@@ -35,12 +36,15 @@ public:
 
     // Appends the blocks that earlier saves could not write, then the table, unless its
     // first slot holds no record. The block that fails, and every one after it, waits.
-    SaveOutcome SaveRecords(const LapTable::Slots& texts);
+    // `save` names the table's block in the journal: the save that queued it.
+    SaveOutcome SaveRecords(const LapTable::Slots& texts, int save = 0);
     // Appends the waiting blocks to another file, as they stand and in order.
     SaveOutcome saveWaitingTo(const QString& path);
     // Appends the waiting blocks, then the table unless it waits already or holds no
     // record, to another file.
-    SaveOutcome saveRecordsTo(const LapTable::Slots& texts, const QString& path);
+    SaveOutcome saveRecordsTo(const LapTable::Slots& texts, const QString& path, int save = 0);
+    // Each append from now on is noted in the journal before a byte is written.
+    void setJournal(RunJournal* journal) { m_journal = journal; }
     // How many blocks wait for a save.
     int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     const QString& path() const { return m_location.path; }
@@ -48,17 +52,19 @@ public:
 private:
     // Queues the table's block, dated now, unless the table waits already or its first
     // slot holds no record.
-    void queue(const LapTable::Slots& texts);
+    void queue(const LapTable::Slots& texts, int save);
 
     struct Waiting {
         LapTable::Slots texts;
         QStringList block;
+        int save = 0;
     };
 
     LineAppender& m_appender;
     LocalClock& m_localClock;
     RecordFileLocation m_location;
     QList<Waiting> m_waiting;
+    RunJournal* m_journal = nullptr;
 };
 
 // The 13 lines of one block: date, time of day, the ten texts and an empty line.

@@ -25,12 +25,14 @@ void RecordWriter::save(const LapTable::Slots& texts, FollowUp followUp) {
 }
 
 void RecordWriter::saveWaitingTo(const QString& path, FollowUp followUp) {
-    ask(dated(JournalEntry::noLaps(), [this, path] { return m_recordFile.saveWaitingTo(path); }),
+    ask(dated(JournalEntry::noLaps(),
+              [this, path](int) { return m_recordFile.saveWaitingTo(path); }),
         std::move(followUp));
 }
 
 void RecordWriter::saveTo(const QString& path, const LapTable::Slots& texts, FollowUp followUp) {
-    ask(dated(texts, [this, texts, path] { return m_recordFile.saveRecordsTo(texts, path); }),
+    ask(dated(texts, [this, texts,
+                      path](int save) { return m_recordFile.saveRecordsTo(texts, path, save); }),
         std::move(followUp));
 }
 
@@ -59,18 +61,18 @@ void RecordWriter::ask(Job job, FollowUp followUp) {
 }
 
 RecordWriter::Job RecordWriter::saveJob(const LapTable::Slots& texts) {
-    return dated(texts, [this, texts] { return m_recordFile.SaveRecords(texts); });
+    return dated(texts, [this, texts](int save) { return m_recordFile.SaveRecords(texts, save); });
 }
 
 // A save that wrote every block it had, or found none to write, leaves nothing waiting.
-RecordWriter::Job RecordWriter::dated(const LapTable::Slots& texts, Job job) {
+RecordWriter::Job RecordWriter::dated(const LapTable::Slots& texts, SaveJob job) {
     const QDate date = m_localClock.currentDate();
     const QTime time = m_localClock.currentTime();
     const int save = m_journal ? m_journal->noteSave(date, time, texts) : 0;
     return [this, job = std::move(job), date, time, save] {
         m_moment.date = date;
         m_moment.time = time;
-        RecordFile::SaveOutcome outcome = job();
+        RecordFile::SaveOutcome outcome = job(save);
         if (m_journal && outcome.status != RecordFile::SaveStatus::Failed) {
             m_journal->noteSaved(save);
         }

@@ -44,7 +44,10 @@ public:
 
     // Each save asked for from now on is noted in the journal before it starts, and once
     // it has written its blocks.
-    void setJournal(RunJournal* journal) { m_journal = journal; }
+    void setJournal(RunJournal* journal) {
+        m_journal = journal;
+        m_recordFile.setJournal(journal);
+    }
 
     // Whether a save asked for has not yet had its follow-up run.
     bool busy() const { return m_unanswered > 0; }
@@ -63,6 +66,8 @@ private:
         QTime time;
     };
     using Job = std::function<RecordFile::SaveOutcome()>;
+    // A save's job, given the save's number in the journal.
+    using SaveJob = std::function<RecordFile::SaveOutcome(int save)>;
     struct Asked {
         Job job;
         FollowUp followUp;
@@ -77,7 +82,7 @@ private:
     Job saveJob(const LapTable::Slots& texts);
     // The job with the moment of asking as the date of the blocks it queues, noted in the
     // journal with the table it saves.
-    Job dated(const LapTable::Slots& texts, Job job);
+    Job dated(const LapTable::Slots& texts, SaveJob job);
     void write();
     void waitUntilIdle(std::unique_lock<std::mutex>& lock);
     void answer();

@@ -1,8 +1,10 @@
 #include "RunJournal.h"
 
 #include <QDir>
+#include <algorithm>
 #include <utility>
 
+#include "IntentNotes.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/Folders.h"
 #include "platform/system/JournalFile.h"
@@ -11,6 +13,10 @@
 namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
+
+// A generation is never started for less than this: each start writes the run's laps
+// again, which is only worth it once the entries since the last one outweigh them.
+constexpr qint64 MinimumGenerationSize = 64 * 1024;
 
 JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     switch (command) {
@@ -32,29 +38,37 @@ QString creationFailureText(const FileError& error, const QString& folder) {
     return folderNotMadeText(QDir::toNativeSeparators(folder));
 }
 
+QByteArray encoded(const QList<JournalEntry>& entries) {
+    QByteArray bytes;
+    for (const JournalEntry& entry : entries) bytes += encodeJournalEntry(entry);
+    return bytes;
+}
+
 }  // namespace
 
 QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + FolderName; }
 
-std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
+std::unique_ptr<RunJournal> RunJournal::start(AppendFileSystem& files, const QString& folder,
                                               const RecordFileLocation& recordFile,
                                               LocalClock& localClock, QString& reason) {
     std::unique_ptr<JournalFile> file;
-    if (const FileError error = JournalFile::create(folder, file)) {
+    if (const FileError error = JournalFile::create(files, folder, file)) {
         reason = creationFailureText(error, folder);
         return nullptr;
     }
-    JournalEntry opened{.kind = JournalEntry::Kind::Opened,
-                        .date = localClock.currentDate(),
-                        .time = localClock.currentTime(),
-                        .recordPath = recordFile.path,
-                        .folderToCreate = recordFile.folderToCreate};
-    if (const FileError error = file->write(encodeJournalEntry(opened))) {
-        reason = QStringLiteral("无法写入文件");
+    const JournalEntry opened{.kind = JournalEntry::Kind::Opened,
+                              .date = localClock.currentDate(),
+                              .time = localClock.currentTime(),
+                              .recordPath = recordFile.path,
+                              .folderToCreate = recordFile.folderToCreate};
+    if (const FileError error = file->writeDurably(encodeJournalEntry(opened), IntentWait)) {
+        reason = fileErrorText(error);
         static_cast<void>(file->remove());
         return nullptr;
     }
-    return std::unique_ptr<RunJournal>(new RunJournal(std::move(file), localClock));
+    auto journal = std::unique_ptr<RunJournal>(new RunJournal(std::move(file), localClock));
+    journal->m_state.apply(opened);
+    return journal;
 }
 
 RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock)
@@ -75,6 +89,7 @@ void RunJournal::lapRecorded(const LapTable::Slots& texts, const QString& timeTe
            .date = m_localClock.currentDate(),
            .time = m_localClock.currentTime(),
            .texts = texts,
+           .lap = ++m_lapsRecorded,
            .elapsed = elapsed,
            .text = timeText});
 }
@@ -99,6 +114,26 @@ int RunJournal::noteSave(QDate date, QTime time, const LapTable::Slots& texts) {
 
 void RunJournal::noteSaved(int save) { write({.kind = JournalEntry::Kind::Saved, .save = save}); }
 
+// The intent goes to the disk outside the journal's lock, so that the window's entries
+// never wait for it. No generation starts meanwhile: only this thread's Done, which
+// follows, can settle the run.
+std::unique_ptr<AppendWitness> RunJournal::witnessFor(int save) {
+    const int intent = ++m_intents;
+    const int replaces = m_lastIntentOf.value(save);
+    m_lastIntentOf.insert(save, intent);
+    IntentNotes::Journal journal{[this](const JournalEntry& entry) { write(entry); },
+                                 [this](const JournalEntry& entry) {
+                                     const QByteArray bytes = encodeJournalEntry(entry);
+                                     {
+                                         const std::scoped_lock lock(m_mutex);
+                                         m_state.apply(entry);
+                                         m_generationSize += bytes.size();
+                                     }
+                                     return m_file->writeDurably(bytes, IntentWait);
+                                 }};
+    return std::make_unique<IntentNotes>(std::move(journal), save, intent, replaces);
+}
+
 void RunJournal::end(bool recordsSafe) {
     if (recordsSafe) {
         static_cast<void>(m_file->remove());
@@ -108,7 +143,25 @@ void RunJournal::end(bool recordsSafe) {
 }
 
 // A journal that cannot be written any more protects less, and the run goes on as it would
-// without one: nothing here may stop the stopwatch.
+// without one: nothing here may stop the stopwatch. The entry is handed to the file in the
+// order the state takes it, so that a new generation holds every entry once: in its
+// snapshot or after it.
 void RunJournal::write(const JournalEntry& entry) {
-    static_cast<void>(m_file->write(encodeJournalEntry(entry)));
+    const QByteArray bytes = encodeJournalEntry(entry);
+    const std::scoped_lock lock(m_mutex);
+    m_state.apply(entry);
+    m_file->write(bytes);
+    m_generationSize += bytes.size();
+    if (entry.kind == JournalEntry::Kind::Done) startNextGenerationIfDue();
+}
+
+void RunJournal::startNextGenerationIfDue() {
+    if (!m_state.settled() ||
+        m_generationSize < std::max(MinimumGenerationSize, 2 * m_snapshotSize)) {
+        return;
+    }
+    const QByteArray snapshot = encoded(m_state.snapshot());
+    m_file->startNextGeneration(snapshot);
+    m_snapshotSize = snapshot.size();
+    m_generationSize = snapshot.size();
 }

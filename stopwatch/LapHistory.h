@@ -48,6 +48,8 @@ public:
     void record(const QString& timeText, std::int64_t elapsed, const QDateTime& at);
     // The clock was reset: the next lap starts a new group.
     void startNewGroup() { m_newGroup = true; }
+    // Whether the next lap starts a new group.
+    bool newGroupPending() const { return m_newGroup && !m_laps.empty(); }
     void setNote(std::size_t index, const QString& note);
 
     const std::vector<Lap>& laps() const { return m_laps; }

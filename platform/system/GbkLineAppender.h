@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "AppendFileSystem.h"
 #include "LineAppender.h"
 
 // Appends CR LF lines in code page 936 (GBK) on every system, whatever the locale, since
@@ -12,12 +14,27 @@
 // failure never removes what another has saved.
 class GbkLineAppender final : public LineAppender {
 public:
-    [[nodiscard]] FileError appendLines(const QString& path, const QStringList& lines) override;
+    // Over this system's files.
+    GbkLineAppender();
+    // Over the given files, which outlive the appender.
+    explicit GbkLineAppender(AppendFileSystem& files);
+    ~GbkLineAppender() override;
+    GbkLineAppender(const GbkLineAppender&) = delete;
+    GbkLineAppender& operator=(const GbkLineAppender&) = delete;
+
+    using LineAppender::appendLines;
+    [[nodiscard]] FileError appendLines(const QString& path, const QStringList& lines,
+                                        AppendWitness* witness) override;
     // Appends the lines that `linesFor` gives for the file's last `tailSize` bytes, read
     // under the same lock; none when it gives none.
     [[nodiscard]] FileError appendLinesAfterTail(
         const QString& path, qint64 tailSize,
-        const std::function<QStringList(const QByteArray& tail)>& linesFor);
+        const std::function<QStringList(const QByteArray& tail)>& linesFor, AppendWitness* witness);
+    AppendFileSystem& files() { return m_files; }
+
+private:
+    std::unique_ptr<AppendFileSystem> m_systemFiles;
+    AppendFileSystem& m_files;
 };
 
 // The bytes that appendLines writes for these lines; empty when a line cannot be written

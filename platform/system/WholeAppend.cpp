@@ -1,5 +1,6 @@
 #include "WholeAppend.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -71,12 +72,14 @@ FileError writeDurably(const HeldFile& held, const QByteArray& bytes, qint64 end
 // that opened it meanwhile see that it has gone once they hold the lock, and open again.
 // The save has failed already and says so; what the take-back itself meets is not
 // reported on top.
-void takeBack(const HeldFile& held, qint64 size) {
+// Whether all of it was taken back.
+bool takeBack(const HeldFile& held, qint64 size) {
     AppendFile& file = *held.file;
     if (held.created && held.locked && size == 0 && surelyStillAtPath(file)) {
-        if (const FileError error = file.remove(); !error) return;
+        if (const FileError error = file.remove(); !error) return true;
     }
-    if (const FileError error = file.truncate(size); !error) static_cast<void>(file.flush());
+    if (const FileError error = file.truncate(size)) return false;
+    return !file.flush();
 }
 
 // A file that someone edited, or that another program wrote, may end amid a line; the
@@ -93,8 +96,18 @@ FileError readLineBreakNeeded(const HeldFile& held, qint64 end, bool& needed) {
     return {};
 }
 
+// The witness holds what is about to be written before it is.
+FileError witnessBefore(const HeldFile& held, const QString& path, qint64 end,
+                        const QByteArray& bytes, AppendWitness* witness) {
+    if (!witness) return {};
+    AppendIntent intent{path, {}, end, bytes};
+    if (const FileError error = held.file->readIdentity(intent.identity)) return error;
+    return witness->beforeAppend(intent);
+}
+
 // The bytes to append, given the file's last bytes as the lock found them.
-FileError appendToHeldFile(const HeldFile& held, qint64 tailSize, const BytesAfterTail& bytesFor) {
+FileError appendToHeldFile(const HeldFile& held, const QString& path, qint64 tailSize,
+                           const BytesAfterTail& bytesFor, AppendWitness* witness) {
     qint64 end = 0;
     if (const FileError error = held.file->readSize(end)) return error;
     QByteArray tail;
@@ -110,31 +123,88 @@ FileError appendToHeldFile(const HeldFile& held, qint64 tailSize, const BytesAft
     bool lineBreakNeeded = false;
     if (const FileError error = readLineBreakNeeded(held, end, lineBreakNeeded)) return error;
     // The line break and the block go in one write, so that a take-back removes both.
-    const FileError error = writeDurably(held, lineBreakNeeded ? LineBreak + bytes : bytes, end);
-    if (error) takeBack(held, end);
+    const QByteArray written = lineBreakNeeded ? LineBreak + bytes : bytes;
+    if (const FileError error = witnessBefore(held, path, end, written, witness)) {
+        if (held.created) takeBack(held, end);
+        return error;
+    }
+    const FileError error = writeDurably(held, written, end);
+    if (witness) {
+        using Ending = AppendWitness::Ending;
+        witness->afterAppend(!error ? Ending::Written
+                                    : (takeBack(held, end) ? Ending::TakenBack : Ending::Unsure));
+    } else if (error) {
+        takeBack(held, end);
+    }
     return error;
+}
+
+// How much of the intent's bytes the file holds at the offset, read under the lock.
+FileError findInHeldFile(const HeldFile& held, const AppendIntent& intent, IntentFound& found) {
+    found = IntentFound::Absent;
+    FileIdentity identity;
+    if (const FileError error = held.file->readIdentity(identity)) return error;
+    qint64 size = 0;
+    if (const FileError error = held.file->readSize(size)) return error;
+    if (identity != intent.identity || size <= intent.offset) return {};
+    const qint64 count = std::min<qint64>(size - intent.offset, intent.bytes.size());
+    QByteArray there;
+    if (const FileError error = held.file->readEnding(intent.offset + count, count, there)) {
+        return error;
+    }
+    qsizetype same = 0;
+    while (same < there.size() && there[same] == intent.bytes[same]) ++same;
+    if (same == intent.bytes.size()) {
+        found = IntentFound::Whole;
+    } else if (same > 0 && same == there.size() && intent.offset + same == size) {
+        if (const FileError error = held.file->truncate(intent.offset)) return error;
+        if (const FileError error = held.file->flush()) return error;
+        found = IntentFound::TornAtEnd;
+    } else if (same > 0) {
+        found = IntentFound::TornInside;
+    }
+    return {};
+}
+
+// Opens the file and takes its lock, again where the path came to name another file
+// while the lock was awaited.
+FileError holdFile(AppendFileSystem& files, const QString& path, bool create, HeldFile& held) {
+    for (int attempt = 0; attempt < MaxOpenAttempts; ++attempt) {
+        held = {};
+        AppendOpening opening = create ? open(files, path, held) : files.openExisting(path);
+        if (opening.error || !opening.file) {
+            if (opening.error || !create) return opening.error;
+            continue;
+        }
+        held.file = std::move(opening.file);
+        if (const FileError error = lockWholeFile(files, held)) return error;
+        if (surelyStillAtPath(*held.file)) return {};
+    }
+    return {FileErrorReason::KeepsChanging};
 }
 
 }  // namespace
 
-FileError appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes) {
-    return appendWholeAfterTail(files, path, 0, [&bytes](const QByteArray&) { return bytes; });
+FileError appendWhole(AppendFileSystem& files, const QString& path, const QByteArray& bytes,
+                      AppendWitness* witness) {
+    return appendWholeAfterTail(
+        files, path, 0, [&bytes](const QByteArray&) { return bytes; }, witness);
 }
 
+// The bytes are on the disk once the flush has succeeded; closing, as the held file ends,
+// could only repeat an error that the flush would have reported. Closing also gives up
+// the lock.
 FileError appendWholeAfterTail(AppendFileSystem& files, const QString& path, qint64 tailSize,
-                               const BytesAfterTail& bytesFor) {
-    for (int attempt = 0; attempt < MaxOpenAttempts; ++attempt) {
-        HeldFile held;
-        AppendOpening opening = open(files, path, held);
-        if (opening.error) return opening.error;
-        if (!opening.file) continue;
-        held.file = std::move(opening.file);
-        if (const FileError error = lockWholeFile(files, held)) return error;
-        if (!surelyStillAtPath(*held.file)) continue;
-        // The bytes are on the disk once the flush has succeeded; closing, as the held
-        // file ends, could only repeat an error that the flush would have reported.
-        // Closing also gives up the lock.
-        return appendToHeldFile(held, tailSize, bytesFor);
-    }
-    return {FileErrorReason::KeepsChanging};
+                               const BytesAfterTail& bytesFor, AppendWitness* witness) {
+    HeldFile held;
+    if (const FileError error = holdFile(files, path, true, held)) return error;
+    return appendToHeldFile(held, path, tailSize, bytesFor, witness);
+}
+
+FileError findIntent(AppendFileSystem& files, const AppendIntent& intent, IntentFound& found) {
+    found = IntentFound::Absent;
+    HeldFile held;
+    if (const FileError error = holdFile(files, intent.path, false, held)) return error;
+    if (!held.file) return {};
+    return findInHeldFile(held, intent, found);
 }

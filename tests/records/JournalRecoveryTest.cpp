@@ -29,7 +29,11 @@ public:
     Run& laps(int first, int last) {
         for (int lap = first; lap <= last; ++lap) {
             m_table = table(lap > 10 ? 11 : 1, lap);
-            add({.kind = Kind::Lap, .texts = m_table, .elapsed = lap * 1000, .text = lapTime(lap)});
+            add({.kind = Kind::Lap,
+                 .texts = m_table,
+                 .lap = ++m_laps,
+                 .elapsed = lap * 1000,
+                 .text = lapTime(lap)});
         }
         return *this;
     }
@@ -44,6 +48,18 @@ public:
     Run& save(int number) { return add({.kind = Kind::Save, .texts = m_table, .save = number}); }
     Run& saved(int number) {
         m_entries << JournalEntry{.kind = Kind::Saved, .save = number};
+        return *this;
+    }
+    Run& intent(int number, int save) {
+        m_entries << JournalEntry{.kind = Kind::Intent, .save = save, .intent = number};
+        return *this;
+    }
+    Run& done(int number) {
+        m_entries << JournalEntry{.kind = Kind::Done, .intent = number};
+        return *this;
+    }
+    Run& takenBack(int number) {
+        m_entries << JournalEntry{.kind = Kind::TakenBack, .intent = number};
         return *this;
     }
     Run& recovered() {
@@ -71,7 +87,14 @@ private:
 
     QList<JournalEntry> m_entries;
     LapTable::Slots m_table = JournalEntry::noLaps();
+    int m_laps = 0;
 };
+
+QList<QStringList> linesOf(const QList<JournalRecovery::Block>& blocks) {
+    QList<QStringList> lines;
+    for (const JournalRecovery::Block& block : blocks) lines << block.lines;
+    return lines;
+}
 
 QByteArray bytesOf(const QList<QStringList>& blocks) {
     QByteArray bytes = "an earlier block\r\n";
@@ -149,6 +172,27 @@ std::vector<Case> cases() {
         run.laps(1, 4).recovered();
         all.push_back({"AlreadyRecovered", run, {}, {}, 0});
     }
+    {
+        // An append noted done wrote its block, whatever the file's end shows.
+        Run run;
+        run.laps(1, 10).save(1).intent(1, 1).done(1).laps(11, 11);
+        all.push_back(
+            {"AnAppendNotedDone", run, {}, {run.blockAt(run.lastDated(), table(11, 11))}, 1});
+    }
+    {
+        // Taken back, then written by a retry that names it.
+        Run run;
+        run.laps(1, 10).save(1).intent(1, 1).takenBack(1);
+        all.push_back({"AnAppendTakenBack", run, {}, {run.blockAt(11, table(1, 10))}, 10});
+        run.intent(2, 1).done(2);
+        all.push_back({"ARetryNotedDone", run, {}, {}, 0});
+    }
+    {
+        // A recovery that appended every block and was ended before it could say so.
+        Run run;
+        run.laps(1, 10).save(1).laps(11, 12).intent(1, JournalEntry::RecoveryBlocks).done(1);
+        all.push_back({"ARecoverysAppendNotedDone", run, {}, {}, 0});
+    }
     return all;
 }
 
@@ -159,8 +203,9 @@ TEST_P(JournalRecoveryTest, WritesWhatTheRecordFileLacks) {
     const JournalRecovery recovery(tested.run.entries());
     EXPECT_EQ(recovery.recordFile().path, QStringLiteral("/记录.txt"));
     const QByteArray file = bytesOf(tested.inFile);
-    const QList<QStringList> missing = recovery.missingFrom(file.right(recovery.tailSize()));
-    EXPECT_EQ(missing, tested.missing);
+    const QList<JournalRecovery::Block> missing =
+        recovery.missingFrom(file.right(recovery.tailSize()));
+    EXPECT_EQ(linesOf(missing), tested.missing);
     EXPECT_EQ(JournalRecovery::lapsIn(missing), tested.laps);
 }
 
@@ -185,6 +230,63 @@ TEST(JournalRecoveryLapsTest, TheRunsLapsComeBackWithTheirNotes) {
     EXPECT_EQ(laps[12].at, QDateTime(Day, run.entries()[run.lastDated() - 1].time));
     EXPECT_TRUE(recovery.hasNotes());
     EXPECT_EQ(recovery.runStart(), QDateTime(Day, QTime(9, 0)));
+}
+
+// An append that was begun and not closed is looked for in the file; found, it counts as
+// written with every block before it.
+TEST(JournalRecoveryIntentTest, AnOpenAppendFoundInTheFileLeavesNothingUnsaved) {
+    ::Run run;
+    run.laps(1, 10).save(1).laps(11, 20).save(2).intent(1, 1).done(1).intent(2, 2);
+    JournalRecovery recovery(run.entries());
+    ASSERT_TRUE(recovery.openIntent());
+    EXPECT_EQ(recovery.openIntent()->intent, 2);
+    EXPECT_EQ(recovery.lastIntent(), 2);
+    EXPECT_EQ(linesOf(recovery.unsaved()), QList<QStringList>{run.blockAt(22, table(11, 20))});
+    recovery.intentFound();
+    EXPECT_FALSE(recovery.openIntent());
+    EXPECT_TRUE(recovery.unsaved().isEmpty());
+    EXPECT_TRUE(recovery.settled());
+}
+
+// A lap whose entry was lost costs only itself: the notes of the later laps stay with
+// them.
+TEST(JournalRecoveryLapsTest, ALostLapEntryKeepsTheLaterNotesOnTheirLaps) {
+    ::Run run;
+    run.laps(1, 3).note(2, QStringLiteral("第三"));
+    QList<JournalEntry> entries = run.entries();
+    entries.removeAt(2);  // the second lap
+    const std::vector<LapHistory::Lap>& laps = JournalRecovery(entries).laps().laps();
+    ASSERT_EQ(laps.size(), 2U);
+    EXPECT_EQ(laps[1].timeText, lapTime(3));
+    EXPECT_EQ(laps[1].note, QStringLiteral("第三"));
+}
+
+// A new generation of the journal starts from a snapshot that replays to the same run:
+// its laps, groups and notes, its table and what waits to be saved.
+TEST(JournalRecoverySnapshotTest, ASnapshotReplaysToTheSameRun) {
+    ::Run run;
+    run.laps(1, 10).save(1).intent(1, 1).done(1).laps(11, 12).note(11, QStringLiteral("王五"));
+    run.reset().laps(1, 2).note(0, QStringLiteral("甲")).reset();
+    const JournalRecovery original(run.entries());
+    ASSERT_TRUE(original.settled());
+    JournalRecovery replayed(original.snapshot());
+    EXPECT_EQ(replayed.recordFile().path, original.recordFile().path);
+    EXPECT_EQ(replayed.runStart(), original.runStart());
+    EXPECT_EQ(linesOf(replayed.unsaved()), linesOf(original.unsaved()));
+    ASSERT_EQ(replayed.laps().laps().size(), original.laps().laps().size());
+    for (std::size_t lap = 0; lap < original.laps().laps().size(); ++lap) {
+        const LapHistory::Lap& expected = original.laps().laps()[lap];
+        const LapHistory::Lap& got = replayed.laps().laps()[lap];
+        EXPECT_EQ(got.timeText, expected.timeText) << lap;
+        EXPECT_EQ(got.group, expected.group) << lap;
+        EXPECT_EQ(got.number, expected.number) << lap;
+        EXPECT_EQ(got.interval, expected.interval) << lap;
+        EXPECT_EQ(got.note, expected.note) << lap;
+        EXPECT_EQ(got.at, expected.at) << lap;
+    }
+    // The pending reset carries over: the next lap starts a third group.
+    replayed.apply({.kind = Kind::Lap, .texts = table(1, 1), .elapsed = 500});
+    EXPECT_EQ(replayed.laps().laps().back().group, 3);
 }
 
 TEST(JournalRecoveryLapsTest, NotesWrittenByAnEarlierRecoveryAreNotWrittenAgain) {

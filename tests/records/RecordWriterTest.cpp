@@ -17,7 +17,9 @@ namespace {
 // by another program holds a save, and notes the thread that appended.
 class HeldAppender final : public LineAppender {
 public:
-    FileError appendLines(const QString& path, const QStringList& lines) override {
+    using LineAppender::appendLines;
+    FileError appendLines(const QString& path, const QStringList& lines,
+                          AppendWitness* /*witness*/) override {
         std::unique_lock lock(m_mutex);
         m_released.wait(lock, [this] { return m_open; });
         threads.push_back(std::this_thread::get_id());

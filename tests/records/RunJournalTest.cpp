@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/system/AppendFileSystem.h"
 #include "platform/system/JournalFile.h"
 #include "records/JournalEntry.h"
 #include "records/RecordWriter.h"
@@ -29,8 +30,9 @@ TEST(RunJournalTest, LapsAndSavesFromTwoThreadsAllReachTheFileWhole) {
     FakeAppender appender;
     const RecordFileLocation recordFile{state.filePath(QStringLiteral("保存的记录.txt")), {}};
     QString reason;
+    const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
     std::unique_ptr<RunJournal> journal = RunJournal::start(
-        state.filePath(QStringLiteral("journals")), recordFile, localClock, reason);
+        *files, state.filePath(QStringLiteral("journals")), recordFile, localClock, reason);
     ASSERT_TRUE(journal) << reason.toStdString();
     RecordWriter writer(appender, localClock, recordFile);
     writer.setJournal(journal.get());
@@ -53,13 +55,13 @@ TEST(RunJournalTest, LapsAndSavesFromTwoThreadsAllReachTheFileWhole) {
     // The run's end gives up the journal's lock, which Windows holds against readers too.
     journal.reset();
 
-    const QStringList journals =
-        JournalFile::journalsIn(state.filePath(QStringLiteral("journals")));
+    const QList<JournalFile::Found> journals =
+        JournalFile::journalsIn(*files, state.filePath(QStringLiteral("journals")));
     ASSERT_EQ(journals.size(), 1);
-    QFile file(journals.first());
+    QFile file(journals.first().path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const JournalReading reading = readJournal(file.readAll());
-    EXPECT_FALSE(reading.torn);
+    EXPECT_EQ(reading.flaws, JournalFlaws{});
     int laps = 0;
     int asked = 0;
     int saved = 0;

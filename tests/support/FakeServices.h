@@ -52,7 +52,9 @@ public:
 // Keeps what would have been appended, or fails with the error set.
 class FakeAppender final : public LineAppender {
 public:
-    FileError appendLines(const QString& path, const QStringList& lines) override {
+    using LineAppender::appendLines;
+    FileError appendLines(const QString& path, const QStringList& lines,
+                          AppendWitness* /*witness*/) override {
         if (failure) return failure;
         appends.emplace_back(path, lines);
         return {};
