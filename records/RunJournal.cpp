@@ -1,6 +1,7 @@
 #include "RunJournal.h"
 
 #include <QDir>
+#include <chrono>
 #include <utility>
 
 #include "platform/system/FileErrorText.h"
@@ -11,6 +12,17 @@
 namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
+
+// How long the run's first entry may take to reach the disk before the run goes on without
+// a journal.
+constexpr std::chrono::milliseconds OpenedWait{3000};
+
+// The system's files, which hold no state of their own, for as long as the run's journal
+// lives.
+AppendFileSystem& systemFiles() {
+    static const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
+    return *files;
+}
 
 JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     switch (command) {
@@ -40,7 +52,7 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
                                               const RecordFileLocation& recordFile,
                                               LocalClock& localClock, QString& reason) {
     std::unique_ptr<JournalFile> file;
-    if (const FileError error = JournalFile::create(folder, file)) {
+    if (const FileError error = JournalFile::create(systemFiles(), folder, file)) {
         reason = creationFailureText(error, folder);
         return nullptr;
     }
@@ -49,7 +61,7 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& folder,
                         .time = localClock.currentTime(),
                         .recordPath = recordFile.path,
                         .folderToCreate = recordFile.folderToCreate};
-    if (const FileError error = file->write(encodeJournalEntry(opened))) {
+    if (const FileError error = file->writeDurably(encodeJournalEntry(opened), OpenedWait)) {
         reason = QStringLiteral("无法写入文件");
         static_cast<void>(file->remove());
         return nullptr;
@@ -109,6 +121,4 @@ void RunJournal::end(bool recordsSafe) {
 
 // A journal that cannot be written any more protects less, and the run goes on as it would
 // without one: nothing here may stop the stopwatch.
-void RunJournal::write(const JournalEntry& entry) {
-    static_cast<void>(m_file->write(encodeJournalEntry(entry)));
-}
+void RunJournal::write(const JournalEntry& entry) { m_file->write(encodeJournalEntry(entry)); }

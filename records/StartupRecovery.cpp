@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr qint64 JournalPiece = 64 * 1024;
+
 struct Recovered {
     FileError error;
     int laps = 0;
@@ -62,7 +64,7 @@ Recovered writeMissingBlocks(const JournalRecovery& recovery, GbkLineAppender& a
 // Notes on the disk that the run is recovered, then removes the journal.
 FileError removeRecovered(JournalFile& journal) {
     const QByteArray recovered = encodeJournalEntry({.kind = JournalEntry::Kind::Recovered});
-    if (const FileError error = journal.write(recovered)) return error;
+    journal.write(recovered);
     if (const FileError error = journal.flushNow()) return error;
     return journal.remove();
 }
@@ -72,7 +74,10 @@ FileError removeRecovered(JournalFile& journal) {
 // be written keep the whole journal, blocks too, for the next start.
 void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryReport& report) {
     QByteArray bytes;
-    if (const FileError error = journal.readAll(bytes)) return;
+    if (const FileError error =
+            journal.read(JournalPiece, [&](const QByteArray& piece) { bytes += piece; })) {
+        return;
+    }
     const JournalRecovery recovery(readJournal(bytes).entries);
     if (recovery.unsaved().isEmpty() && !recovery.hasNotes()) {
         static_cast<void>(journal.remove());
@@ -110,8 +115,10 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
 
 RecoveryReport recoverEndedRuns(const QString& folder, GbkLineAppender& appender) {
     RecoveryReport report;
-    for (const QString& path : JournalFile::journalsIn(folder)) {
-        const std::unique_ptr<JournalFile> journal = JournalFile::takeOver(path);
+    const std::unique_ptr<AppendFileSystem> files = systemAppendFileSystem();
+    for (const JournalFile::Found& found : JournalFile::journalsIn(*files, folder)) {
+        std::unique_ptr<JournalFile> journal;
+        static_cast<void>(JournalFile::takeOver(*files, found.path, journal));
         if (journal) recoverJournal(*journal, appender, report);
     }
     report.text = report.text.trimmed();

@@ -53,10 +53,10 @@ TEST(RunJournalTest, LapsAndSavesFromTwoThreadsAllReachTheFileWhole) {
     // The run's end gives up the journal's lock, which Windows holds against readers too.
     journal.reset();
 
-    const QStringList journals =
-        JournalFile::journalsIn(state.filePath(QStringLiteral("journals")));
+    const QList<JournalFile::Found> journals = JournalFile::journalsIn(
+        *systemAppendFileSystem(), state.filePath(QStringLiteral("journals")));
     ASSERT_EQ(journals.size(), 1);
-    QFile file(journals.first());
+    QFile file(journals.first().path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const JournalReading reading = readJournal(file.readAll());
     EXPECT_FALSE(reading.torn);
