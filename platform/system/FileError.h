@@ -37,6 +37,8 @@ enum class FileErrorReason {
     DanglingSymbolicLink,
     NotEncodable,
     KeepsChanging,
+    // A file that opened for writing only, found when its bytes are wanted.
+    NoReadPermission,
     // A disk that did not finish a step in the time the program waits for it.
     NotResponding,
     // The folder for the file could not be made; the system does not say why.

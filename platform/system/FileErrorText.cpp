@@ -65,6 +65,8 @@ QString fileErrorText(const FileError& error) {
             return QStringLiteral("内容无法以GBK编码写入");
         case KeepsChanging:
             return QStringLiteral("该文件在保存时不断被删除或替换");
+        case NoReadPermission:
+            return QStringLiteral("没有读取权限");
         case NotResponding:
             return QStringLiteral("磁盘没有及时响应");
         case FolderNotMade:
