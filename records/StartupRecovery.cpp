@@ -1,16 +1,16 @@
 #include "StartupRecovery.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 
+#include "platform/system/AppendFileSystem.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "platform/system/JournalFile.h"
 #include "records/JournalRecovery.h"
 #include "records/JournalTexts.h"
-#include "records/LapSheet.h"
+#include "records/NotesFile.h"
 
 namespace {
 
@@ -30,18 +30,18 @@ bool folderReady(const RecordFileLocation& recordFile, QString& reason) {
 // the laps window's export, named by the run's start.
 QString notesPathOf(const JournalRecovery& recovery) {
     return QFileInfo(recovery.recordFile().path).absolutePath() + QLatin1Char('/') +
-           LapSheet::csvFileName(recovery.runStart());
+           NotesFile::fileName(recovery.runStart());
 }
 
-// Whole or not at all, and on the disk before the journal that holds the notes goes.
-bool writeNotes(const JournalRecovery& recovery, const QString& path, QString& reason) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(LapSheet::csv(recovery.laps())) >= 0 &&
-        file.commit()) {
-        return true;
-    }
-    reason = file.errorString();
-    return false;
+// Whole or not at all, and on the disk before the journal that holds the notes goes; in a
+// file of their own, never over another run's notes that started in the same second. The
+// path becomes the file written.
+bool writeNotes(const JournalRecovery& recovery, QString& path, QString& reason) {
+    const NotesFile::Outcome written = NotesFile::writeBeside(
+        *systemAppendFileSystem(), recovery.recordFile(), recovery.runStart(), recovery.laps());
+    path = written.path;
+    reason = written.reason;
+    return reason.isEmpty();
 }
 
 // Appends what the record file lacks, deciding under its lock from how it ends.
@@ -87,7 +87,7 @@ void recoverJournal(JournalFile& journal, GbkLineAppender& appender, RecoveryRep
             '\n';
         return;
     }
-    const QString notesPath = recovery.hasNotes() ? notesPathOf(recovery) : QString();
+    QString notesPath = recovery.hasNotes() ? notesPathOf(recovery) : QString();
     if (!notesPath.isEmpty() && !writeNotes(recovery, notesPath, reason)) {
         report.failed = true;
         report.text += unrecoveredNotesText(notesPath, reason) + '\n';
