@@ -68,7 +68,7 @@ public:
     void notesExported() { m_notes.markKept(); }
 
     // Saves are noted in the run's journal, which goes when the program ends with its
-    // records safe and stays for the next start when it ends without them.
+    // records and notes safe and stays for the next start when it ends without them.
     void setJournal(RunJournal* journal);
 
     // Whether a save asked for has not told its outcome yet.
