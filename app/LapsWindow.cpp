@@ -214,6 +214,7 @@ void LapsWindow::exportLaps() {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(LapSheet::csv(m_source.history())) >= 0 &&
         file.commit()) {
+        m_source.exported();
         return;
     }
     m_messageBoxes.show(QStringLiteral("无法导出到文件“%1”：%2。")

@@ -30,6 +30,8 @@ public:
         // The clock's cumulative time now, in milliseconds.
         std::function<std::int64_t()> elapsed;
         std::function<void(std::size_t lap, const QString& note)> setNote;
+        // Every lap went to a file that the user chose, with its note.
+        std::function<void()> exported;
     };
 
     LapsWindow(Source source, MessageBoxes& messageBoxes, QWidget* parent = nullptr);

@@ -356,11 +356,15 @@ bool MainWindow::keyboardWithStopwatch(const QWindow* window) const {
 
 void MainWindow::showLapsWindow() {
     if (!m_lapsWindow) {
-        m_lapsWindow = new LapsWindow(
-            {[this]() -> const LapHistory& { return m_stopwatch.history(); },
-             [this] { return m_stopwatch.elapsedMilliseconds(); },
-             [this](std::size_t lap, const QString& note) { m_stopwatch.setNote(lap, note); }},
-            m_messageBoxes);
+        m_lapsWindow =
+            new LapsWindow({[this]() -> const LapHistory& { return m_stopwatch.history(); },
+                            [this] { return m_stopwatch.elapsedMilliseconds(); },
+                            [this](std::size_t lap, const QString& note) {
+                                m_stopwatch.setNote(lap, note);
+                                m_saveAndClose.noteTyped();
+                            },
+                            [this] { m_saveAndClose.notesExported(); }},
+                           m_messageBoxes);
         m_lapsWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     const QWindow* big = m_bigScreen ? m_bigScreen->windowHandle() : nullptr;

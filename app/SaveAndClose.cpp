@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/NotesTexts.h"
 #include "app/ProgramTitle.h"
 #include "platform/system/Folders.h"
+#include "platform/system/LocalClock.h"
 #include "platform/system/RecordFileLocation.h"
 #include "platform/windowing/MessageBoxes.h"
 #include "records/RunJournal.h"
@@ -23,7 +25,10 @@ SaveAndClose::SaveAndClose(Services services)
       m_messageBoxes(services.messageBoxes),
       m_showNotice(std::move(services.showNotice)),
       m_endProgram(std::move(services.endProgram)),
-      m_writer(services.appender, services.localClock, std::move(services.recordFile)) {}
+      m_writer(services.appender, services.localClock, std::move(services.recordFile)),
+      // The run starts as its window is made; its notes file is named by that moment.
+      m_notes(m_stopwatch.history(), m_writer.location(),
+              QDateTime(services.localClock.currentDate(), services.localClock.currentTime())) {}
 
 void SaveAndClose::setJournal(RunJournal* journal) {
     m_journal = journal;
@@ -36,26 +41,71 @@ void SaveAndClose::saveRecords() {
 
 void SaveAndClose::closeProgram(CloseRequest request) {
     if (request == CloseRequest::Unattended) {
+        const bool notesKept = keepNotesUnattended();
         const RecordFile::SaveOutcome outcome =
             m_writer.saveAndWait(m_stopwatch.laps().slotTexts());
-        if (outcome.status == RecordFile::SaveStatus::Failed) {
-            reportLostRecords(outcome);
-            end(RecordsLostStatus);
-        } else {
-            end(0);
-        }
+        const bool saved = outcome.status != RecordFile::SaveStatus::Failed;
+        if (!saved) reportLostRecords(outcome);
+        end(saved && notesKept ? 0 : RecordsLostStatus);
         return;
     }
     // A second close while the first one's save is written or its failure offered adds
     // nothing.
     if (m_closing) return;
     m_closing = true;
-    m_writer.save(m_stopwatch.laps().slotTexts(), followUp(Occasion::Closing));
+    if (keepNotesAskingUser()) {
+        m_writer.save(m_stopwatch.laps().slotTexts(), followUp(Occasion::Closing));
+    }
 }
 
+// A display that has gone leaves the journal's end to this save: one whose records and
+// notes are safe leaves nothing for the next start to write a second time.
 void SaveAndClose::saveWithoutWindows() {
+    const bool notesKept = keepNotesUnattended();
     const RecordFile::SaveOutcome outcome = m_writer.saveAndWait(m_stopwatch.laps().slotTexts());
-    if (outcome.status == RecordFile::SaveStatus::Failed) reportLostRecords(outcome);
+    const bool saved = outcome.status != RecordFile::SaveStatus::Failed;
+    if (!saved) reportLostRecords(outcome);
+    if (m_journal) m_journal->end(saved && notesKept);
+}
+
+// The notes go before the records are saved, so that a user who keeps the program open
+// after their failure has nothing saved twice by the next close. Returns whether the close
+// goes on now; after a failure, the user's choice in the notice decides.
+bool SaveAndClose::keepNotesAskingUser() {
+    if (!m_notes.unkept()) return true;
+    const NotesFile::Outcome written = m_notes.keep();
+    if (written.reason.isEmpty()) {
+        m_messageBoxes.show(keptNotesText(written.path), ProgramTitle, MessageIcon::None);
+        return true;
+    }
+    // Another close tries again, as after a failed save.
+    m_closing = false;
+    m_messageBoxes.offer(unkeptNotesText(written.path, written.reason) + QStringLiteral("\n\n") +
+                             closeWithoutNotesQuestion(),
+                         ProgramTitle, MessageIcon::Error, closeWithoutNotesChoices(),
+                         [this](int choice) {
+                             if (choice != 0) return;
+                             // The user chose to go without these notes: no close asks again.
+                             m_notes.markKept();
+                             closeProgram(CloseRequest::ByUser);
+                         });
+    return false;
+}
+
+// With nobody to ask, where the notes went or why they could not go is told on standard
+// error. Returns whether no note typed is lost: those that cannot be written stay in the
+// journal, which the program's end then keeps for the next start.
+bool SaveAndClose::keepNotesUnattended() {
+    if (!m_notes.unkept()) return true;
+    const NotesFile::Outcome written = m_notes.keep();
+    if (written.reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(keptNotesText(written.path)));
+        return true;
+    }
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(unkeptNotesText(written.path, written.reason) +
+                            lostNotesText(m_journal != nullptr)));
+    return false;
 }
 
 void SaveAndClose::tableStartedAfresh() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/RunNotes.h"
 #include "records/RecordWriter.h"
 
 class LineAppender;
@@ -22,11 +23,12 @@ enum class CloseRequest { ByUser, Unattended };
 // silently: it waits for the next save, and a notice that stops nothing offers another
 // file; with nobody to ask, the reason goes to standard error and the program ends as
 // failed. Every way out waits for the writer, so that nothing is being written when the
-// program ends.
+// program ends. Every way out also writes the notes typed that no file holds beside the
+// record file, and tells where they went, or why they could not go.
 class SaveAndClose {
 public:
     // The status the program ends with when a signal or the end of the session closes it
-    // and the records could not be saved.
+    // and the records, or the notes typed, could not be saved.
     static constexpr int RecordsLostStatus = 1;
 
     struct Services {
@@ -48,17 +50,25 @@ public:
     void saveRecords();
     // Saves the records and ends the program once they are safe. A user whose records
     // cannot be saved is offered another file, or to end without them, or to keep the
-    // program open; a signal or the session's end waits for the save and ends.
+    // program open; a signal or the session's end waits for the save and ends. Notes
+    // that no file holds are written first; a user whose notes cannot be written may end
+    // without them or keep the program open.
     void closeProgram(CloseRequest request);
-    // Saves the table without touching any window, for a process whose display has gone;
-    // a failure goes to standard error.
+    // Saves the table and writes the notes that no file holds, without touching any window,
+    // for a process whose display has gone; where they went, or a failure, goes to
+    // standard error.
     void saveWithoutWindows();
     // The table starts afresh: the notice of the last save no longer applies, unless
     // blocks still wait.
     void tableStartedAfresh();
 
+    // A note was typed or changed in the laps window.
+    void noteTyped() { m_notes.typed(); }
+    // The user exported every lap with its note.
+    void notesExported() { m_notes.markKept(); }
+
     // Saves are noted in the run's journal, which goes when the program ends with its
-    // records safe and stays for the next start when it ends without them.
+    // records and notes safe and stays for the next start when it ends without them.
     void setJournal(RunJournal* journal);
 
     // Whether a save asked for has not told its outcome yet.
@@ -72,6 +82,8 @@ private:
     // What the user chose in the failure notice.
     enum class FailureChoice { AnotherFile, QuitWithoutSaving, Cancel };
 
+    bool keepNotesAskingUser();
+    bool keepNotesUnattended();
     RecordWriter::FollowUp followUp(Occasion occasion);
     void afterSave(const RecordFile::SaveOutcome& outcome, Occasion occasion);
     void showOutcome(const RecordFile::SaveOutcome& outcome);
@@ -86,7 +98,8 @@ private:
     std::function<void(const QString& notice)> m_showNotice;
     std::function<void(int status)> m_endProgram;
     RecordWriter m_writer;
+    RunNotes m_notes;
     RunJournal* m_journal = nullptr;
-    // A user's close is under way: its save is being written.
+    // A user's close is under way: its notes are written or its save is being written.
     bool m_closing = false;
 };

@@ -42,7 +42,8 @@ struct ShownLapsWindow {
         for (std::int64_t lap = 0; lap < laps; ++lap) recordLap(history);
         window = std::make_unique<LapsWindow>(
             LapsWindow::Source{[this]() -> const LapHistory& { return history; },
-                               [] { return std::int64_t{0}; }, [](std::size_t, const QString&) {}},
+                               [] { return std::int64_t{0}; }, [](std::size_t, const QString&) {},
+                               [] {}},
             boxes);
         window->show();
         handleEvents();
@@ -87,7 +88,7 @@ void OpenAt10000Laps(benchmark::State& state) {
     NoMessageBoxes boxes;
     const LapsWindow::Source source{[&history]() -> const LapHistory& { return history; },
                                     [] { return std::int64_t{0}; },
-                                    [](std::size_t, const QString&) {}};
+                                    [](std::size_t, const QString&) {}, [] {}};
     for (auto _ : state) {
         auto window = std::make_unique<LapsWindow>(source, boxes);
         window->show();

@@ -99,8 +99,8 @@ QByteArray csv(const LapHistory& history) {
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QString csvFileName(const QDateTime& at) {
-    return QStringLiteral("计次_") + at.toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+QString csvFileName(const QDateTime& at, const QString& distinction) {
+    return QStringLiteral("计次_") + at.toString(QStringLiteral("yyyyMMdd_HHmmss")) + distinction +
            QStringLiteral(".csv");
 }
 

@@ -33,8 +33,9 @@ QString tabText(const LapHistory& history, const std::vector<std::size_t>& laps)
 // which spreadsheet programs need to read the Chinese headers, CR LF line ends, and
 // fields quoted where they hold a comma, a quote or a line break.
 QByteArray csv(const LapHistory& history);
-// The name of a CSV file of laps, by the date and time it stands for.
-QString csvFileName(const QDateTime& at);
+// The name of a CSV file of laps, by the date and time it stands for, and what tells it from
+// other files of that time ("_123" for the milliseconds) before the extension.
+QString csvFileName(const QDateTime& at, const QString& distinction = {});
 // The ten slots of the lap table as tab-separated text: their numbers and texts.
 QString slotsTabText(const LapTable::Slots& texts);
 

@@ -1,11 +1,10 @@
 #include "StartupRecovery.h"
 
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <memory>
 #include <vector>
 
+#include "platform/system/AppendFileSystem.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/GbkLineAppender.h"
 #include "platform/system/JournalFile.h"
@@ -13,7 +12,7 @@
 #include "records/IntentNotes.h"
 #include "records/JournalRecovery.h"
 #include "records/JournalTexts.h"
-#include "records/LapSheet.h"
+#include "records/NotesFile.h"
 
 namespace {
 
@@ -72,24 +71,6 @@ bool folderReady(AppendFileSystem& files, const RecordFileLocation& recordFile, 
         return true;
     }
     reason = folderNotMadeText(recordFile.folderToCreate);
-    return false;
-}
-
-// The run's notes go beside its record file, which has no place for them, in the form of
-// the laps window's export, named by the run's start.
-QString notesPathOf(const JournalRecovery& recovery) {
-    return QFileInfo(recovery.recordFile().path).absolutePath() + QLatin1Char('/') +
-           LapSheet::csvFileName(recovery.runStart());
-}
-
-// Whole or not at all, and on the disk before the journal that holds the notes goes.
-bool writeNotes(const JournalRecovery& recovery, const QString& path, QString& reason) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(LapSheet::csv(recovery.laps())) >= 0 &&
-        file.commit()) {
-        return true;
-    }
-    reason = file.errorString();
     return false;
 }
 
@@ -272,15 +253,17 @@ bool RunRecovery::appendMissing(Generation& run) {
     return true;
 }
 
+// The record file has no place for notes: they go beside it, in a file of their own
+// that never replaces another, in the form of the laps window's export.
 bool RunRecovery::writeRunNotes(Generation& run) {
     if (!run.state.hasNotes()) return true;
-    const QString notesPath = notesPathOf(run.state);
-    QString reason;
-    if (!writeNotes(run.state, notesPath, reason)) {
-        m_findings.line(unrecoveredNotesText(notesPath, reason), true);
+    const NotesFile::Outcome written = NotesFile::writeBeside(
+        m_files, run.state.recordFile(), run.state.runStart(), run.state.laps());
+    if (!written.reason.isEmpty()) {
+        m_findings.line(unrecoveredNotesText(written.path, written.reason), true);
         return false;
     }
-    m_findings.line(recoveredNotesText(notesPath), false);
+    m_findings.line(recoveredNotesText(written.path), false);
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
                                [this](std::size_t lap, const QString& note) {
                                    notesTyped.emplace_back(lap, note);
                                    history.setNote(lap, note);
-                               }},
+                               },
+                               [] {}},
             messageBoxes);
         window->show();
         window->activateWindow();

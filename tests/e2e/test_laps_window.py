@@ -1,15 +1,16 @@
 """The laps window: every lap of the run in groups, a note typed with spaces, the copy read
-back from the clipboard and the CSV export read back as a spreadsheet program would; and
-thousands of quick laps with the window open."""
+back from the clipboard and the CSV export read back as a spreadsheet program would; a note
+that no export holds kept on close; and thousands of quick laps with the window open."""
 
 import csv
+import glob
 import os
 import subprocess
 import sys
 import time
 import unittest
 
-from stopwatch import Stopwatch, blocks, run, slots, wait_until
+from stopwatch import MAIN_TITLE, Stopwatch, blocks, run, slots, wait_until
 
 EXECUTABLE = sys.argv.pop(1) if len(sys.argv) > 1 else "build/torvane-stopwatch"
 
@@ -64,6 +65,29 @@ class LapsWindowTest(unittest.TestCase):
         self.assertEqual([row[:-1] for row in sheet[1:]], rows[1:])
         for row in sheet[1:]:
             self.assertRegex(row[-1], r"^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$")
+
+    # The record file has no place for notes: a close writes the laps with a note that no
+    # export holds beside it, in a file of its own, and says where once.
+    def test_a_note_not_exported_is_kept_beside_the_record_file_on_close(self):
+        self.stopwatch.keys("F5", *["space"] * 3, "ctrl+l")
+        laps = self.stopwatch.wait_for_window(LAPS_TITLE)
+        self.stopwatch.keys("Home", "F2", window=laps)
+        run("xdotool", "type", "--delay", "30", "bib 7")
+        self.stopwatch.keys("Return", window=laps)
+
+        self.stopwatch.close_window()
+        # The laps window's title holds the program's too.
+        message = self.stopwatch.wait_for_window(MAIN_TITLE, besides=(self.stopwatch.window, laps))
+        self.stopwatch.keys("Return", window=message)
+        self.assertEqual(self.stopwatch.wait_for_exit(), 0)
+
+        [notes] = glob.glob(os.path.join(self.stopwatch.directory, "计次_*.csv"))
+        self.assertRegex(os.path.basename(notes), r"^计次_\d{8}_\d{6}_\d{3}\.csv$")
+        with open(notes, encoding="utf-8-sig", newline="") as file:
+            sheet = list(csv.reader(file))
+        self.assertEqual([row[6] for row in sheet[1:]], ["bib 7", "", ""])
+        [block] = blocks(self.stopwatch.record_file())
+        self.assertEqual([row[2] for row in sheet[1:]], slots(block)[:3])
 
     # With thousands of laps in the open window a lap costs what it costs with a few, and
     # however the program keeps up, every press is a lap, in order: 5,000 quick presses fill

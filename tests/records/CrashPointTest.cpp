@@ -30,7 +30,9 @@ const QString JournalFolder = QStringLiteral("/state/journals");
 const QString RecordPath = QStringLiteral("/records/保存的记录.txt");
 constexpr int Laps = 25;
 
-QString lapTime(int lap) { return QStringLiteral("00:%1:00.000").arg(lap, 2, 10, QLatin1Char('0')); }
+QString lapTime(int lap) {
+    return QStringLiteral("00:%1:00.000").arg(lap, 2, 10, QLatin1Char('0'));
+}
 // Another copy's laps, told apart from the run's by their hours.
 QString otherLapTime(int lap) {
     return QStringLiteral("09:%1:00.000").arg(lap, 2, 10, QLatin1Char('0'));
@@ -131,8 +133,7 @@ void expectExactlyOnce(const MemoryFileSystem& files, const Durable& durable, bo
         ASSERT_TRUE(run.contains(lap)) << where << ": lost " << lap.toStdString();
     }
     if (otherCopy) {
-        ASSERT_EQ(other, (QStringList{otherLapTime(1), otherLapTime(2), otherLapTime(3)}))
-            << where;
+        ASSERT_EQ(other, (QStringList{otherLapTime(1), otherLapTime(2), otherLapTime(3)})) << where;
     }
 }
 
@@ -186,9 +187,9 @@ TEST(CrashPointTest, EveryLapOnTheDiskReachesTheRecordFileExactlyOnce) {
                         const auto last = afterDeath(*recovering, recoveryDeath);
                         recover(*last);
                         ++pointsTried;
-                        expectExactlyOnce(*last, durable, otherCopy,
-                                          where + ", recovery step " +
-                                              std::to_string(recoveryStep));
+                        expectExactlyOnce(
+                            *last, durable, otherCopy,
+                            where + ", recovery step " + std::to_string(recoveryStep));
                         if (HasFatalFailure()) return;
                     }
                 }
