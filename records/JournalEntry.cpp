@@ -120,6 +120,7 @@ bool startsAsEntry(const QByteArray& line, qsizetype at) {
 
 // The payload of one line "crc length payload", or none when the line does not check.
 std::optional<QByteArray> checkedPayload(QByteArrayView line) {
+    if (line.size() <= CrcLength || line[CrcLength] != ' ') return std::nullopt;
     const qsizetype second = line.indexOf(' ', CrcLength + 1);
     if (second < 0) return std::nullopt;
     bool number = false;

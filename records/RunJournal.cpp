@@ -134,11 +134,13 @@ std::unique_ptr<AppendWitness> RunJournal::witnessFor(int save) {
     return std::make_unique<IntentNotes>(std::move(journal), save, intent, replaces);
 }
 
+FileError RunJournal::flushNow() { return m_file->flushNow(); }
+
 void RunJournal::end(bool recordsSafe) {
     if (recordsSafe) {
         static_cast<void>(m_file->remove());
     } else {
-        static_cast<void>(m_file->flushNow());
+        static_cast<void>(flushNow());
     }
 }
 

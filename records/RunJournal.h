@@ -12,6 +12,7 @@
 
 #include "JournalEntry.h"
 #include "JournalRecovery.h"
+#include "platform/system/FileError.h"
 #include "platform/system/RecordFileLocation.h"
 #include "stopwatch/LapTable.h"
 #include "stopwatch/StopwatchListener.h"
@@ -54,6 +55,8 @@ public:
     // Notes an append of the block that the save queued; from the writer's thread, one
     // append at a time.
     [[nodiscard]] std::unique_ptr<AppendWitness> witnessFor(int save);
+    // Waits until every entry handed over is on the disk.
+    [[nodiscard]] FileError flushNow();
     // The run ends. A journal whose records are safe, or that the user chose to drop,
     // goes; otherwise it stays, on the disk, for the next start to recover.
     void end(bool recordsSafe);

@@ -58,11 +58,10 @@ FileError lockWholeFile(AppendFileSystem& files, HeldFile& held) {
     }
 }
 
-// A new file is only durable once its folder's entry is, too.
+// A file is only durable once its folder's entry is, too: also one that this save found,
+// since the copy that made it may have ended before its entry reached the disk.
 FileError writeDurably(const HeldFile& held, const QByteArray& bytes, qint64 end) {
-    if (held.created) {
-        if (const FileError error = held.file->flushFolderEntry()) return error;
-    }
+    if (const FileError error = held.file->flushFolderEntry()) return error;
     if (const FileError error = held.file->writeAtEnd(bytes, end)) return error;
     return held.file->flush();
 }
@@ -155,6 +154,10 @@ FileError findInHeldFile(const HeldFile& held, const AppendIntent& intent, Inten
     qsizetype same = 0;
     while (same < there.size() && there[same] == intent.bytes[same]) ++same;
     if (same == intent.bytes.size()) {
+        // The copy that wrote them may have ended before their flush: they count once
+        // they are on the disk.
+        if (const FileError error = held.file->flushFolderEntry()) return error;
+        if (const FileError error = held.file->flush()) return error;
         found = IntentFound::Whole;
     } else if (same > 0 && same == there.size() && intent.offset + same == size) {
         if (const FileError error = held.file->truncate(intent.offset)) return error;

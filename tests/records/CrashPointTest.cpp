@@ -93,13 +93,31 @@ void runOtherCopy(MemoryFileSystem& files) {
     ASSERT_EQ(recordFile.SaveRecords(table.slotTexts()).status, RecordFile::SaveStatus::Saved);
 }
 
-// The slots' times, in the file's order: they are ASCII in code page 936 too.
+// The slots' times of the file's whole blocks, in the file's order. A block that a power
+// cut tore, with another copy's block after it, stays where it is, and counts for nothing.
 QStringList lapsIn(const QByteArray& file) {
-    static const QRegularExpression lapLine(QStringLiteral("(\\d\\d:\\d\\d:\\d\\d\\.\\d{3})\\r$"),
-                                            QRegularExpression::MultilineOption);
+    // A slot's number, the full-width colon in code page 936, and a time or "无记录".
+    static const QRegularExpression slotLine(
+        QStringLiteral("^\\d+\\x{A3}\\x{BA}(\\d\\d:\\d\\d:\\d\\d\\.\\d{3}|\\S+)$"));
+    const QByteArray dateStart = encodeGbkLines({QStringLiteral("日期：")}).chopped(2);
     QStringList laps;
-    const QString text = QString::fromLatin1(file);
-    for (auto match = lapLine.globalMatch(text); match.hasNext();) laps << match.next().captured(1);
+    QStringList block;
+    int slotsSeen = 0;
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.startsWith(dateStart)) {
+            block.clear();
+            slotsSeen = 0;
+            continue;
+        }
+        const QRegularExpressionMatch slot = slotLine.match(QString::fromLatin1(line.chopped(1)));
+        if (slot.hasMatch()) {
+            ++slotsSeen;
+            if (slot.captured(1).contains(QLatin1Char(':'))) block << slot.captured(1);
+        } else if (line == "\r" && slotsSeen == LapTable::SlotCount) {
+            laps << block;
+            slotsSeen = 0;
+        }
+    }
     return laps;
 }
 
@@ -134,6 +152,11 @@ void expectExactlyOnce(const MemoryFileSystem& files, const Durable& durable, bo
     }
     if (otherCopy) {
         ASSERT_EQ(other, (QStringList{otherLapTime(1), otherLapTime(2), otherLapTime(3)})) << where;
+    }
+    // Nothing is left for yet another start to recover.
+    for (const QString& path : files.paths()) {
+        ASSERT_FALSE(path.endsWith(QStringLiteral(".journal")))
+            << where << ": " << path.toStdString();
     }
 }
 
@@ -189,7 +212,8 @@ TEST(CrashPointTest, EveryLapOnTheDiskReachesTheRecordFileExactlyOnce) {
                         ++pointsTried;
                         expectExactlyOnce(
                             *last, durable, otherCopy,
-                            where + ", recovery step " + std::to_string(recoveryStep));
+                            where + ", recovery step " + std::to_string(recoveryStep) +
+                                (recoveryDeath == Death::Kill ? ", killed" : ", power cut"));
                         if (HasFatalFailure()) return;
                     }
                 }

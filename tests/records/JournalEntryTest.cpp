@@ -62,6 +62,12 @@ QList<JournalEntry> aRun() {
     };
 }
 
+// A line around a payload, as the journal writes it.
+QByteArray lineOf(const QByteArray& payload) {
+    return QByteArray::number(crc32(payload), 16).rightJustified(8, '0') + ' ' +
+           QByteArray::number(payload.size()) + ' ' + payload + '\n';
+}
+
 TEST(JournalEntryTest, EveryEntryReadsBackAsItWasWritten) {
     QByteArray bytes;
     for (const JournalEntry& entry : aRun()) bytes += encodeJournalEntry(entry);
@@ -132,9 +138,7 @@ TEST(JournalEntryTest, EntriesAfterATornOneAreRead) {
 TEST(JournalEntryTest, ALaterVersionsLineIsOfAnUnknownForm) {
     const QByteArray line = encodeJournalEntry(aRun()[2]);
     const QByteArray payload = line.mid(line.indexOf(' ', 9) + 1).chopped(1) + "\tmore";
-    const QByteArray later = QByteArray::number(crc32(payload), 16).rightJustified(8, '0') + ' ' +
-                             QByteArray::number(payload.size()) + ' ' + payload + '\n';
-    const JournalReading reading = readJournal(encodeJournalEntry(aRun()[0]) + later);
+    const JournalReading reading = readJournal(encodeJournalEntry(aRun()[0]) + lineOf(payload));
     EXPECT_EQ(reading.entries, aRun().mid(0, 1));
     EXPECT_TRUE(reading.flaws.unknownForm);
     EXPECT_EQ(reading.flaws.damaged, 0);
@@ -153,18 +157,18 @@ TEST(JournalEntryTest, PiecesReadAsTheWhole) {
     }
 }
 
-// A journal that the version before the laps' details left behind still recovers.
-TEST(JournalEntryTest, ALineWithoutTheLapsDetailsReadsWithThemEmpty) {
-    JournalEntry lap = aRun()[2];
-    const QByteArray line = encodeJournalEntry(lap);
-    QList<QByteArray> fields = line.mid(line.indexOf(' ', 9) + 1).chopped(1).split('\t');
-    fields.resize(fields.size() - 3);
-    const QByteArray payload = fields.join('\t');
-    const QByteArray earlier = QByteArray::number(crc32(payload), 16).rightJustified(8, '0') + ' ' +
-                               QByteArray::number(payload.size()) + ' ' + payload + '\n';
-    lap.elapsed = 0;
-    lap.text.clear();
-    EXPECT_EQ(readJournal(earlier).entries, QList<JournalEntry>{lap});
+// Journals that earlier versions left behind still recover: one without the laps'
+// details, and one without the appends' fields.
+TEST(JournalEntryTest, EarlierVersionsLinesReadWithTheirMissingFieldsEmpty) {
+    const QByteArray line = encodeJournalEntry(aRun()[2]);
+    const QList<QByteArray> fields = line.mid(line.indexOf(' ', 9) + 1).chopped(1).split('\t');
+    EXPECT_EQ(readJournal(lineOf(fields.mid(0, 19).join('\t'))).entries,
+              QList<JournalEntry>{aRun()[2]});
+    JournalEntry earliest = aRun()[2];
+    earliest.elapsed = 0;
+    earliest.text.clear();
+    EXPECT_EQ(readJournal(lineOf(fields.mid(0, 16).join('\t'))).entries,
+              QList<JournalEntry>{earliest});
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST(JournalRecoveryLapsTest, ALostLapEntryKeepsTheLaterNotesOnTheirLaps) {
     run.laps(1, 3).note(2, QStringLiteral("第三"));
     QList<JournalEntry> entries = run.entries();
     entries.removeAt(2);  // the second lap
-    const std::vector<LapHistory::Lap>& laps = JournalRecovery(entries).laps().laps();
+    const JournalRecovery recovery(entries);
+    const std::vector<LapHistory::Lap>& laps = recovery.laps().laps();
     ASSERT_EQ(laps.size(), 2U);
     EXPECT_EQ(laps[1].timeText, lapTime(3));
     EXPECT_EQ(laps[1].note, QStringLiteral("第三"));
