@@ -116,7 +116,10 @@ private:
     bool m_tornEnd = false;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Each thread sleeps on its own, so that a write wakes the writer alone.
+    std::condition_variable m_writerWakes;
+    std::condition_variable m_flusherWakes;
+    std::condition_variable m_progressed;
     std::shared_ptr<AppendFile> m_file;
     QString m_path;
     // Where the last whole write ended; written by the writer's thread alone.
