@@ -257,6 +257,14 @@ FileError JournalFile::waitUntil(Reached reached, quint64 number,
     return hasReached() ? FileError{} : m_lastFailure;
 }
 
+// With the lock held: a waiter hears of the failure, and the thread that failed waits for
+// a reason to try again.
+void JournalFile::noteFailure(const FileError& error, bool& held) {
+    ++m_failures;
+    m_lastFailure = error;
+    held = true;
+}
+
 // The writer's thread: what was handed over, in order. Consecutive bytes go out in one
 // write.
 void JournalFile::writeHandedOver() {
@@ -289,9 +297,7 @@ void JournalFile::writeBytes(std::unique_lock<std::mutex>& lock) {
     const FileError error = writeOrTakeBack(*file, bytes, end);
     lock.lock();
     if (error) {
-        ++m_failures;
-        m_lastFailure = error;
-        m_writeHeld = true;
+        noteFailure(error, m_writeHeld);
     } else {
         while (!m_queue.empty() && m_queue.front().number <= last) m_queue.pop_front();
         m_written = last;
@@ -397,9 +403,7 @@ void JournalFile::flushWritten() {
         const FileError error = file->flush();
         lock.lock();
         if (error) {
-            ++m_failures;
-            m_lastFailure = error;
-            m_flushHeld = true;
+            noteFailure(error, m_flushHeld);
         } else {
             m_durable = std::max(m_durable, written);
         }

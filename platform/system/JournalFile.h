@@ -98,6 +98,7 @@ private:
     [[nodiscard]] FileError waitUntil(Reached reached, quint64 number,
                                       std::unique_lock<std::mutex>& lock,
                                       std::optional<std::chrono::milliseconds> wait);
+    void noteFailure(const FileError& error, bool& held);
     void writeHandedOver();
     void writeBytes(std::unique_lock<std::mutex>& lock);
     void startGeneration(std::unique_lock<std::mutex>& lock);
