@@ -56,8 +56,11 @@ Handovers measureHandovers(JournalFile& journal, int runs, Clock::duration pause
         journal.write(Entry);
         const Clock::time_point handedOver = Clock::now();
         size += static_cast<std::uintmax_t>(Entry.size());
+        // Yielding between looks leaves the processor to the journal's threads where the
+        // machine has no other one free.
         std::error_code error;
         while (std::filesystem::file_size(path, error) < size && !error) {
+            std::this_thread::yield();
         }
         const Clock::time_point inFile = Clock::now();
         handovers.call.push_back(microseconds(handedOver - start));
