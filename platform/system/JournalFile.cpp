@@ -151,7 +151,8 @@ JournalFile::~JournalFile() {
         const std::scoped_lock lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_writerWakes.notify_one();
+    m_flusherWakes.notify_one();
     m_writer.join();
     m_flusher.join();
 }
@@ -161,7 +162,7 @@ void JournalFile::write(QByteArray bytes) {
         const std::scoped_lock lock(m_mutex);
         handOver(false, std::move(bytes));
     }
-    m_changed.notify_all();
+    m_writerWakes.notify_one();
 }
 
 FileError JournalFile::writeDurably(QByteArray bytes, std::chrono::milliseconds wait) {
@@ -206,7 +207,7 @@ void JournalFile::startNextGeneration(QByteArray snapshot) {
         const std::scoped_lock lock(m_mutex);
         handOver(true, std::move(snapshot));
     }
-    m_changed.notify_all();
+    m_writerWakes.notify_one();
 }
 
 // A generation under way is finished first: its new file would otherwise outlive this
@@ -216,7 +217,7 @@ FileError JournalFile::remove() {
     {
         std::unique_lock lock(m_mutex);
         m_removed = true;
-        m_changed.wait(lock, [this] { return !m_switching; });
+        m_progressed.wait(lock, [this] { return !m_switching; });
         file = m_file;
     }
     if (const FileError error = file->remove()) return error;
@@ -242,17 +243,26 @@ FileError JournalFile::waitUntil(Reached reached, quint64 number,
     const quint64 failures = m_failures;
     m_writeHeld = false;
     m_flushHeld = false;
-    m_changed.notify_all();
+    m_writerWakes.notify_one();
+    m_flusherWakes.notify_one();
     const auto hasReached = [&] {
         return (reached == Reached::Written ? m_written : m_durable) >= number;
     };
     const auto done = [&] { return hasReached() || m_failures != failures; };
     if (!wait) {
-        m_changed.wait(lock, done);
-    } else if (!m_changed.wait_for(lock, *wait, done)) {
+        m_progressed.wait(lock, done);
+    } else if (!m_progressed.wait_for(lock, *wait, done)) {
         return {FileErrorReason::NotResponding};
     }
     return hasReached() ? FileError{} : m_lastFailure;
+}
+
+// With the lock held: a waiter hears of the failure, and the thread that failed waits for
+// a reason to try again.
+void JournalFile::noteFailure(const FileError& error, bool& held) {
+    ++m_failures;
+    m_lastFailure = error;
+    held = true;
 }
 
 // The writer's thread: what was handed over, in order. Consecutive bytes go out in one
@@ -261,8 +271,8 @@ void JournalFile::writeHandedOver() {
     std::unique_lock lock(m_mutex);
     const auto ready = [this] { return m_stopping || (!m_queue.empty() && !m_writeHeld); };
     for (;;) {
-        if (m_writeHeld && !m_changed.wait_for(lock, RetryPause, ready)) m_writeHeld = false;
-        m_changed.wait(lock, ready);
+        if (m_writeHeld && !m_writerWakes.wait_for(lock, RetryPause, ready)) m_writeHeld = false;
+        m_writerWakes.wait(lock, ready);
         if (m_stopping) return;
         if (m_queue.front().nextGeneration) {
             startGeneration(lock);
@@ -287,16 +297,15 @@ void JournalFile::writeBytes(std::unique_lock<std::mutex>& lock) {
     const FileError error = writeOrTakeBack(*file, bytes, end);
     lock.lock();
     if (error) {
-        ++m_failures;
-        m_lastFailure = error;
-        m_writeHeld = true;
+        noteFailure(error, m_writeHeld);
     } else {
         while (!m_queue.empty() && m_queue.front().number <= last) m_queue.pop_front();
         m_written = last;
         m_size = end + bytes.size();
         m_flushHeld = false;
+        m_flusherWakes.notify_one();
     }
-    m_changed.notify_all();
+    m_progressed.notify_all();
 }
 
 // A write that fails part-way is taken back to where the last whole one ended, so that
@@ -341,7 +350,8 @@ void JournalFile::startGeneration(std::unique_lock<std::mutex>& lock) {
         if (!error) m_durable = std::max(m_durable, handover.number);
     }
     m_written = handover.number;
-    m_changed.notify_all();
+    m_flusherWakes.notify_one();
+    m_progressed.notify_all();
 }
 
 // Locked before it holds anything, so that a copy that recovers ended runs never takes it,
@@ -384,8 +394,8 @@ void JournalFile::flushWritten() {
     std::unique_lock lock(m_mutex);
     const auto ready = [this] { return m_stopping || (m_written > m_durable && !m_flushHeld); };
     for (;;) {
-        if (m_flushHeld && !m_changed.wait_for(lock, RetryPause, ready)) m_flushHeld = false;
-        m_changed.wait(lock, ready);
+        if (m_flushHeld && !m_flusherWakes.wait_for(lock, RetryPause, ready)) m_flushHeld = false;
+        m_flusherWakes.wait(lock, ready);
         if (m_stopping) return;
         const std::shared_ptr<AppendFile> file = m_file;
         const quint64 written = m_written;
@@ -393,12 +403,10 @@ void JournalFile::flushWritten() {
         const FileError error = file->flush();
         lock.lock();
         if (error) {
-            ++m_failures;
-            m_lastFailure = error;
-            m_flushHeld = true;
+            noteFailure(error, m_flushHeld);
         } else {
             m_durable = std::max(m_durable, written);
         }
-        m_changed.notify_all();
+        m_progressed.notify_all();
     }
 }

@@ -57,13 +57,14 @@ public:
 
     // Hands the bytes to the journal's thread; from any thread, with no file call on the
     // caller's. A write that fails is taken back whole, and its bytes are tried again,
-    // first, with the next one.
+    // first, with the next one, or after a pause.
     void write(QByteArray bytes);
     // Hands the bytes over and waits until they, and everything handed over before them,
     // are on the disk: at most `wait`, then NotResponding, and the bytes still go out
     // later. Otherwise the error of the write or the flush.
     [[nodiscard]] FileError writeDurably(QByteArray bytes, std::chrono::milliseconds wait);
-    // Waits, without a bound, until everything handed over is on the disk.
+    // Waits, without a bound, until everything handed over is on the disk; a write or
+    // flush that fails once more gives its error.
     [[nodiscard]] FileError flushNow();
     // The current file from its start, in pieces of at most `pieceSize` bytes, once
     // everything handed over is written.
@@ -97,6 +98,7 @@ private:
     [[nodiscard]] FileError waitUntil(Reached reached, quint64 number,
                                       std::unique_lock<std::mutex>& lock,
                                       std::optional<std::chrono::milliseconds> wait);
+    void noteFailure(const FileError& error, bool& held);
     void writeHandedOver();
     void writeBytes(std::unique_lock<std::mutex>& lock);
     void startGeneration(std::unique_lock<std::mutex>& lock);
@@ -116,7 +118,10 @@ private:
     bool m_tornEnd = false;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Each thread sleeps on its own, so that a write wakes the writer alone.
+    std::condition_variable m_writerWakes;
+    std::condition_variable m_flusherWakes;
+    std::condition_variable m_progressed;
     std::shared_ptr<AppendFile> m_file;
     QString m_path;
     // Where the last whole write ended; written by the writer's thread alone.

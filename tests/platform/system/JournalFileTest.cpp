@@ -66,10 +66,47 @@ struct Faults {
     bool gateClosed = false;
 };
 
+// The files open through the file system below, by path. A test reads a journal's bytes
+// through the journal's own file: Windows lets no other handle read what a journal has
+// locked.
+class OpenFiles {
+public:
+    void add(const QString& path, AppendFile& file) {
+        const std::scoped_lock lock(m_mutex);
+        m_files.append({path, &file});
+    }
+    void forget(const AppendFile& file) {
+        const std::scoped_lock lock(m_mutex);
+        m_files.removeIf([&](const auto& open) { return open.second == &file; });
+    }
+    // The file's bytes, none when it cannot be read.
+    QByteArray contents(const QString& path) {
+        const std::scoped_lock lock(m_mutex);
+        for (const auto& [openPath, file] : m_files) {
+            if (openPath != path) continue;
+            qint64 size = 0;
+            QByteArray bytes;
+            if (file->readSize(size) || file->readEnding(size, size, bytes)) return {};
+            return bytes;
+        }
+        return fileContents(path);
+    }
+
+private:
+    std::mutex m_mutex;
+    QList<std::pair<QString, AppendFile*>> m_files;
+};
+
 class FaultyFile final : public AppendFile {
 public:
-    FaultyFile(std::unique_ptr<AppendFile> file, Faults& faults)
-        : m_file(std::move(file)), m_faults(faults) {}
+    FaultyFile(std::unique_ptr<AppendFile> file, const QString& path, Faults& faults,
+               OpenFiles& open)
+        : m_file(std::move(file)), m_faults(faults), m_open(open) {
+        m_open.add(path, *m_file);
+    }
+    ~FaultyFile() override { m_open.forget(*m_file); }
+    FaultyFile(const FaultyFile&) = delete;
+    FaultyFile& operator=(const FaultyFile&) = delete;
 
     LockAttempt tryLock() override { return m_file->tryLock(); }
     FileError stillAtPath(bool& atPath) override { return m_file->stillAtPath(atPath); }
@@ -105,6 +142,7 @@ public:
 private:
     std::unique_ptr<AppendFile> m_file;
     Faults& m_faults;
+    OpenFiles& m_open;
 };
 
 // The system's files, each behind the faults.
@@ -113,10 +151,10 @@ public:
     explicit FaultyFileSystem(Faults& faults) : m_faults(faults) {}
 
     AppendOpening createNew(const QString& path) override {
-        return faulty(m_files->createNew(path));
+        return faulty(path, m_files->createNew(path));
     }
     AppendOpening openExisting(const QString& path) override {
-        return faulty(m_files->openExisting(path));
+        return faulty(path, m_files->openExisting(path));
     }
     FileError pause(std::chrono::milliseconds duration) override {
         return m_files->pause(duration);
@@ -126,16 +164,20 @@ public:
     }
     FileError flushFolder(const QString& folder) override { return m_files->flushFolder(folder); }
 
+    QByteArray contents(const QString& path) { return m_open.contents(path); }
+
 private:
-    AppendOpening faulty(AppendOpening opening) {
+    AppendOpening faulty(const QString& path, AppendOpening opening) {
         if (opening.file) {
-            opening.file = std::make_unique<FaultyFile>(std::move(opening.file), m_faults);
+            opening.file =
+                std::make_unique<FaultyFile>(std::move(opening.file), path, m_faults, m_open);
         }
         return opening;
     }
 
     std::unique_ptr<AppendFileSystem> m_files = systemAppendFileSystem();
     Faults& m_faults;
+    OpenFiles m_open;
 };
 
 class JournalFileTest : public ::testing::Test {
@@ -218,7 +260,7 @@ TEST_F(JournalFileTest, WritesFromTwoThreadsKeepEachThreadsOrder) {
     other.join();
     ASSERT_FALSE(m_journal->flushNow());
 
-    const QList<QByteArray> lines = fileContents(m_journal->path()).split('\n');
+    const QList<QByteArray> lines = m_files.contents(m_journal->path()).split('\n');
     ASSERT_EQ(lines.size(), 2 * Entries + 1);
     EXPECT_TRUE(lines.last().isEmpty());
     int next[2] = {0, 0};
@@ -242,7 +284,7 @@ TEST_F(JournalFileTest, ADurableWriteReturnsAfterTheFlushOrItsWait) {
     m_journal->write("second\n");
     EXPECT_EQ(m_journal->writeDurably("third\n", 50ms).reason, FileErrorReason::NotResponding);
     ASSERT_FALSE(m_journal->read(1024, [](const QByteArray&) {}));
-    EXPECT_EQ(fileContents(m_journal->path()), "first\nsecond\nthird\n");
+    EXPECT_EQ(m_files.contents(m_journal->path()), "first\nsecond\nthird\n");
     EXPECT_EQ(m_faults.flushedSize.load(), 6);
 
     m_faults.openGate();
@@ -279,13 +321,13 @@ TEST_P(JournalFileFailureTest, AFailedStepLosesNothingAndLeavesNoHalfEntry) {
     m_faults.flushes = row.flushFails ? Lasting : 0;
 
     EXPECT_EQ(m_journal->writeDurably("two\n", NoWaitExpected).reason, row.reason);
-    EXPECT_EQ(fileContents(m_journal->path()), row.afterFailure);
+    EXPECT_EQ(m_files.contents(m_journal->path()), row.afterFailure);
 
     m_faults.writes = 0;
     m_faults.takeBacks = 0;
     m_faults.flushes = 0;
     ASSERT_FALSE(m_journal->writeDurably("three\n", NoWaitExpected));
-    EXPECT_EQ(fileContents(m_journal->path()), "one\ntwo\nthree\n");
+    EXPECT_EQ(m_files.contents(m_journal->path()), "one\ntwo\nthree\n");
     EXPECT_EQ(m_faults.flushedSize.load(), 14);
 }
 
@@ -310,7 +352,7 @@ TEST_F(JournalFileTest, TheNextGenerationHoldsTheSnapshotAndLaterWrites) {
     const QString second = m_journal->path();
     EXPECT_EQ(QFileInfo(second).fileName(), run + QStringLiteral(".2.journal"));
     EXPECT_EQ(namesInFolder(), QStringList{QFileInfo(second).fileName()});
-    EXPECT_EQ(fileContents(second), "snapshot\nafter\n");
+    EXPECT_EQ(m_files.contents(second), "snapshot\nafter\n");
     const QList<JournalFile::Found> found = JournalFile::journalsIn(m_files, folder());
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().path, second);
@@ -339,13 +381,13 @@ TEST_F(JournalFileTest, AGenerationThatCannotBeWrittenLeavesTheCurrentFileInUse)
     ASSERT_FALSE(m_journal->flushNow());
     EXPECT_EQ(m_journal->path(), first);
     EXPECT_EQ(namesInFolder(), QStringList{QFileInfo(first).fileName()});
-    EXPECT_EQ(fileContents(first), "before\nafter\n");
+    EXPECT_EQ(m_files.contents(first), "before\nafter\n");
 
     m_journal->startNextGeneration("snapshot\n");
     ASSERT_FALSE(m_journal->flushNow());
     EXPECT_EQ(QFileInfo(m_journal->path()).fileName(),
               QFileInfo(first).completeBaseName() + QStringLiteral(".3.journal"));
-    EXPECT_EQ(fileContents(m_journal->path()), "snapshot\n");
+    EXPECT_EQ(m_files.contents(m_journal->path()), "snapshot\n");
 }
 
 // Only names of the journals' own form are journals; the others are left alone.
