@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "RunJournal.h"
+#include "platform/system/AppendWitness.h"
 #include "platform/system/FileErrorText.h"
 #include "platform/system/LineAppender.h"
 #include "platform/system/LocalClock.h"
@@ -48,7 +48,7 @@ RecordFile::SaveOutcome RecordFile::saveWaitingTo(const QString& path) {
     while (!m_waiting.isEmpty()) {
         const QStringList& block = m_waiting.front().block;
         const std::unique_ptr<AppendWitness> witness =
-            m_journal ? m_journal->witnessFor(m_waiting.front().save) : nullptr;
+            m_witnessFor ? m_witnessFor(m_waiting.front().save) : nullptr;
         if (const FileError error = m_appender.appendLines(path, block, witness.get())) {
             return {SaveStatus::Failed, path, fileErrorText(error), block};
         }

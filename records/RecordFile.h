@@ -4,13 +4,16 @@
 #include <QList>
 #include <QStringList>
 #include <QTime>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "platform/system/RecordFileLocation.h"
 #include "stopwatch/LapTable.h"
 
+class AppendWitness;
 class LineAppender;
 class LocalClock;
-class RunJournal;
 
 // The record file: every save appends the lap table as one dated 13-line block to
 // "保存的记录.txt". The file is never read or rewritten. A block that cannot be written
@@ -43,8 +46,10 @@ public:
     // Appends the waiting blocks, then the table unless it waits already or holds no
     // record, to another file.
     SaveOutcome saveRecordsTo(const LapTable::Slots& texts, const QString& path, int save = 0);
-    // Each append from now on is noted in the journal before a byte is written.
-    void setJournal(RunJournal* journal) { m_journal = journal; }
+    // Who is told of an append of the block that a save queued, given the save's number.
+    using WitnessFor = std::function<std::unique_ptr<AppendWitness>(int save)>;
+    // Each append from now on is told to its witness, none when empty.
+    void setWitnesses(WitnessFor witnessFor) { m_witnessFor = std::move(witnessFor); }
     // How many blocks wait for a save.
     int waitingCount() const { return static_cast<int>(m_waiting.size()); }
     const QString& path() const { return m_location.path; }
@@ -64,7 +69,7 @@ private:
     LocalClock& m_localClock;
     RecordFileLocation m_location;
     QList<Waiting> m_waiting;
-    RunJournal* m_journal = nullptr;
+    WitnessFor m_witnessFor;
 };
 
 // The 13 lines of one block: date, time of day, the ten texts and an empty line.

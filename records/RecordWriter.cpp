@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "RunJournal.h"
+#include "platform/system/AppendWitness.h"
 
 RecordWriter::RecordWriter(LineAppender& appender, LocalClock& localClock,
                            RecordFileLocation location)
@@ -18,6 +19,13 @@ RecordWriter::~RecordWriter() {
     }
     m_changed.notify_all();
     m_thread.join();
+}
+
+void RecordWriter::setJournal(RunJournal* journal) {
+    m_journal = journal;
+    m_recordFile.setWitnesses(
+        journal ? RecordFile::WitnessFor([journal](int save) { return journal->witnessFor(save); })
+                : RecordFile::WitnessFor());
 }
 
 void RecordWriter::save(const LapTable::Slots& texts, FollowUp followUp) {

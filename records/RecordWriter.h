@@ -44,10 +44,7 @@ public:
 
     // Each save asked for from now on is noted in the journal before it starts, and once
     // it has written its blocks.
-    void setJournal(RunJournal* journal) {
-        m_journal = journal;
-        m_recordFile.setJournal(journal);
-    }
+    void setJournal(RunJournal* journal);
 
     // Whether a save asked for has not yet had its follow-up run.
     bool busy() const { return m_unanswered > 0; }
