@@ -103,10 +103,11 @@ class Stopwatch:
     copy of it runs from a temporary directory of its own; an installed program runs where
     it is, as the given user (a user id) when there is one. prepare, given the program's
     directory, runs before the program starts (to put something at the record file's
-    path); preexec_fn runs in the program's process before it starts (to set a limit)."""
+    path); preexec_fn runs in the program's process before it starts (to set a limit). A
+    program expected to end by itself as it starts is not waited for (wait_for_window)."""
 
     def __init__(self, executable, arguments=(), environment=None, copy=True, user=None,
-                 prepare=None, preexec_fn=None, message=False):
+                 prepare=None, preexec_fn=None, message=False, wait_for_window=True):
         self.directory = tempfile.mkdtemp(prefix="torvane-e2e-")
         environment = dict(environment or {})
         # Each program keeps its run's journal in a state folder of its own, so that no
@@ -129,25 +130,37 @@ class Stopwatch:
             self.process = subprocess.Popen(command, env=process_environment,
                                             stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=preexec_fn)
+        if not wait_for_window:
+            return
         self.message_shown = message and self.answer_message()
         self.window = self.wait_for_window(MAIN_TITLE)
         # The window is mapped before its first frame reaches the screen, and a test compares
         # what it shows later with that frame.
         wait_until(lambda: self.screenshot().count(*TIME_DISPLAY, is_red), what="the first frame")
 
-    def answer_message(self):
-        """Whether the program showed a message box before its window; one shown is
-        answered. What it said, the program writes to its output too."""
+    def answer_message(self, after_window=3):
+        """Whether the program showed a message box as it started, before its window or,
+        once the recovery of earlier runs that goes on behind the window has ended, within
+        a few seconds after it; one shown is answered. What it said, the program writes to
+        its output too."""
         first = self.wait_for_window(MAIN_TITLE)
+        message = first if self.is_dialog(first) else None
+        if message is None:
+            try:
+                message = self.wait_for_window(MAIN_TITLE, timeout=after_window, besides=(first,))
+            except AssertionError:
+                return False
+        self.keys("Return", window=message)
+        wait_until(lambda: not self.window_exists(message), what="the message box to go")
+        return True
+
+    @staticmethod
+    def is_dialog(window):
         # The type that a window manager goes by is the first of the window's list: the
         # main window names the dialog type too, after the normal one, for tiling window
         # managers to float it.
-        types = run("xprop", "-id", first, "_NET_WM_WINDOW_TYPE").split("=", 1)[-1]
-        if types.split(",")[0].strip() != "_NET_WM_WINDOW_TYPE_DIALOG":
-            return False
-        self.keys("Return", window=first)
-        wait_until(lambda: not self.window_exists(first), what="the message box to go")
-        return True
+        types = run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE").split("=", 1)[-1]
+        return types.split(",")[0].strip() == "_NET_WM_WINDOW_TYPE_DIALOG"
 
     def wait_for_window(self, title, timeout=20, besides=()):
         """The window of this program with this title, other than those given, once the

@@ -117,6 +117,28 @@ class CrashJournalTest(unittest.TestCase):
         self.assertEqual(blocks(first.record_file()), [saved])
         self.assertEqual(len(self.journals()), 1)
 
+    # The start that recovers a killed run is itself ended right after its append reached
+    # the disk, before its journal could note it: the start after it finds the block in
+    # the file, where the journal said it was going, and does not write it again.
+    def test_a_recovery_ended_right_after_its_append_is_not_written_twice(self):
+        first = self.start()
+        first.keys("F5", *["space"] * 3)
+        wait_until(lambda: self.noted_laps() == 3, what="three laps in the journal")
+        self.kill(first)
+
+        recovering = Stopwatch(EXECUTABLE, environment=dict(END_BEFORE_SAVE_NOTED,
+                                                            XDG_STATE_HOME=self.state),
+                               wait_for_window=False)
+        self.addCleanup(recovering.stop)
+        self.assertEqual(recovering.wait_for_exit(), END_BEFORE_SAVE_NOTED_STATUS)
+        (recovered,) = blocks(first.record_file())
+        self.assertEqual(len(laps_of(recovered)), 3)
+
+        third = self.start()
+        self.assertFalse(third.message_shown)
+        self.assertEqual(blocks(first.record_file()), [recovered])
+        self.assertEqual(len(self.journals()), 1)  # the third copy's own
+
     def test_a_running_copys_journal_is_left_alone(self):
         first = self.start()
         first.keys("F5", "space", "space")
