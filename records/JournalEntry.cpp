@@ -54,6 +54,28 @@ QByteArray payloadOf(const JournalEntry& entry) {
     return fields.join(Separator);
 }
 
+// The fixed forms "yyyy-MM-dd" and "HH:mm:ss", read without the cost of a general parser,
+// which a recovery of many laps would feel; anything else is no date or time.
+int digitsAt(const QByteArray& field, qsizetype at, qsizetype count) {
+    int number = 0;
+    for (qsizetype index = at; index < at + count; ++index) {
+        const char digit = field[index];
+        if (digit < '0' || digit > '9') return -1;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+QDate dateOf(const QByteArray& field) {
+    if (field.size() != 10 || field[4] != '-' || field[7] != '-') return {};
+    return {digitsAt(field, 0, 4), digitsAt(field, 5, 2), digitsAt(field, 8, 2)};
+}
+
+QTime timeOf(const QByteArray& field) {
+    if (field.size() != 8 || field[2] != ':' || field[5] != ':') return {};
+    return {digitsAt(field, 0, 2), digitsAt(field, 3, 2), digitsAt(field, 6, 2)};
+}
+
 // Numbers that do not read make the line one of an unknown form.
 class Numbers {
 public:
@@ -82,8 +104,8 @@ std::optional<JournalEntry> entryOf(const QByteArray& payload) {
     const auto kind = std::find(KindNames.begin(), KindNames.end(), fields[0]);
     if (kind == KindNames.end()) return std::nullopt;
     entry.kind = static_cast<JournalEntry::Kind>(kind - KindNames.begin());
-    entry.date = QDate::fromString(QString::fromLatin1(fields[1]), DateFormat);
-    entry.time = QTime::fromString(QString::fromLatin1(fields[2]), TimeFormat);
+    entry.date = dateOf(fields[1]);
+    entry.time = timeOf(fields[2]);
     Numbers numbers;
     entry.save = numbers.toInt(fields[3]);
     for (std::size_t slot = 0; slot < entry.texts.size(); ++slot) {

@@ -83,9 +83,19 @@ void JournalRecovery::apply(const JournalEntry& entry) {
     }
 }
 
+QDateTime JournalRecovery::localMoment(QDate date, QTime time) {
+    if (!date.isValid() || !time.isValid()) return QDateTime(date, time);
+    const qint64 hour = date.toJulianDay() * 24 + time.hour();
+    if (hour != m_offsetHour) {
+        m_offsetHour = hour;
+        m_offset = QDateTime(date, QTime(time.hour(), 0)).offsetFromUtc();
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, m_offset);
+}
+
 void JournalRecovery::record(const JournalEntry& entry) {
     if (entry.lap > 0) m_lapIndex.insert(entry.lap, m_laps.laps().size());
-    m_laps.record(entry.text, entry.elapsed, QDateTime(entry.date, entry.time));
+    m_laps.record(entry.text, entry.elapsed, localMoment(entry.date, entry.time));
 }
 
 void JournalRecovery::queue(const JournalEntry& save) {

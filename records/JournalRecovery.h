@@ -66,6 +66,9 @@ public:
     const QDateTime& runStart() const { return m_runStart; }
 
 private:
+    // The local moment of a date and time, its offset from UTC worked out once an hour:
+    // working it out for each of many laps would cost more than all else in a recovery.
+    QDateTime localMoment(QDate date, QTime time);
     void record(const JournalEntry& entry);
     void queue(const JournalEntry& save);
     // The blocks up to the given save are in the record file.
@@ -85,4 +88,6 @@ private:
     // Where each lap, by its number in the run, stands among the laps kept: a lap whose
     // entry was lost moves the later ones up, and their notes follow them.
     QHash<int, std::size_t> m_lapIndex;
+    qint64 m_offsetHour = -1;  // the hour, counted from the Julian day, whose offset is known
+    int m_offset = 0;
 };
