@@ -14,10 +14,6 @@ namespace {
 
 const QString FolderName = QStringLiteral("TorvaneStopwatch");
 
-// A generation is never started for less than this: each start writes the run's laps
-// again, which is only worth it once the entries since the last one outweigh them.
-constexpr qint64 MinimumGenerationSize = 64 * 1024;
-
 JournalEntry::Kind entryKind(StopwatchListener::Command command) {
     switch (command) {
         case StopwatchListener::Command::Start:
@@ -50,7 +46,8 @@ QString RunJournal::folder() { return stateDirectory() + QLatin1Char('/') + Fold
 
 std::unique_ptr<RunJournal> RunJournal::start(AppendFileSystem& files, const QString& folder,
                                               const RecordFileLocation& recordFile,
-                                              LocalClock& localClock, QString& reason) {
+                                              LocalClock& localClock, QString& reason,
+                                              qint64 minimumGenerationSize) {
     std::unique_ptr<JournalFile> file;
     if (const FileError error = JournalFile::create(files, folder, file)) {
         reason = creationFailureText(error, folder);
@@ -66,13 +63,17 @@ std::unique_ptr<RunJournal> RunJournal::start(AppendFileSystem& files, const QSt
         static_cast<void>(file->remove());
         return nullptr;
     }
-    auto journal = std::unique_ptr<RunJournal>(new RunJournal(std::move(file), localClock));
+    auto journal = std::unique_ptr<RunJournal>(
+        new RunJournal(std::move(file), localClock, minimumGenerationSize));
     journal->m_state.apply(opened);
     return journal;
 }
 
-RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock)
-    : m_file(std::move(file)), m_localClock(localClock) {}
+RunJournal::RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock,
+                       qint64 minimumGenerationSize)
+    : m_file(std::move(file)),
+      m_localClock(localClock),
+      m_minimumGenerationSize(minimumGenerationSize) {}
 
 RunJournal::~RunJournal() = default;
 
@@ -159,7 +160,7 @@ void RunJournal::write(const JournalEntry& entry) {
 
 void RunJournal::startNextGenerationIfDue() {
     if (!m_state.settled() ||
-        m_generationSize < std::max(MinimumGenerationSize, 2 * m_snapshotSize)) {
+        m_generationSize < std::max(m_minimumGenerationSize, 2 * m_snapshotSize)) {
         return;
     }
     const QByteArray snapshot = encoded(m_state.snapshot());

@@ -34,11 +34,15 @@ public:
     // The folder in the user's state folder that holds the journals.
     static QString folder();
 
+    // A new generation is never started for less than this: each one writes the run's laps
+    // again, which is only worth it once the entries since the last outweigh them.
+    static constexpr qint64 MinimumGenerationSize = 64 * 1024;
+
     // Starts the journal of this run; null, with the reason, when it cannot be written.
-    [[nodiscard]] static std::unique_ptr<RunJournal> start(AppendFileSystem& files,
-                                                           const QString& folder,
-                                                           const RecordFileLocation& recordFile,
-                                                           LocalClock& localClock, QString& reason);
+    [[nodiscard]] static std::unique_ptr<RunJournal> start(
+        AppendFileSystem& files, const QString& folder, const RecordFileLocation& recordFile,
+        LocalClock& localClock, QString& reason,
+        qint64 minimumGenerationSize = MinimumGenerationSize);
     ~RunJournal() override;
     RunJournal(const RunJournal&) = delete;
     RunJournal& operator=(const RunJournal&) = delete;
@@ -62,7 +66,8 @@ public:
     void end(bool recordsSafe);
 
 private:
-    RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock);
+    RunJournal(std::unique_ptr<JournalFile> file, LocalClock& localClock,
+               qint64 minimumGenerationSize);
     void write(const JournalEntry& entry);
     void startNextGenerationIfDue();
 
@@ -76,6 +81,7 @@ private:
     JournalRecovery m_state;
     qint64 m_generationSize = 0;
     qint64 m_snapshotSize = 0;
+    const qint64 m_minimumGenerationSize;
 
     // The writer's thread's.
     int m_intents = 0;

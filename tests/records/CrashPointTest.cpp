@@ -1,6 +1,7 @@
 // The whole saving protocol, ended at every step it takes: a run that records laps, saves
 // a full table to a record file that is full at first (so that the save fails and is
-// retried), saves the next one, and closes with a partial table. At each step the process
+// retried), saves the next one, and closes with a partial table; each save that leaves
+// nothing waiting starts a new generation of the journal. At each step the process
 // dies, by a kill (all that was written survives) or a power cut (only what was flushed,
 // and in a second pass a torn last write). A later start then recovers the run, itself
 // dying at every step of its own in turn, and the start after it finishes the job. The
@@ -58,8 +59,9 @@ void runProgram(MemoryFileSystem& files, Durable& durable) {
     GbkLineAppender appender(files);
     const RecordFileLocation location{RecordPath, {}};
     QString reason;
+    // Every save that settles the run starts a new generation of its journal.
     const std::unique_ptr<RunJournal> journal =
-        RunJournal::start(files, JournalFolder, location, localClock, reason);
+        RunJournal::start(files, JournalFolder, location, localClock, reason, 0);
     if (!journal) return;
     RecordWriter writer(appender, localClock, location);
     writer.setJournal(journal.get());
