@@ -111,7 +111,8 @@ QStringList lapsIn(const QByteArray& file) {
             slotsSeen = 0;
             continue;
         }
-        const QRegularExpressionMatch slot = slotLine.match(QString::fromLatin1(line.chopped(1)));
+        const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+        const QRegularExpressionMatch slot = slotLine.match(QString::fromLatin1(text));
         if (slot.hasMatch()) {
             ++slotsSeen;
             if (slot.captured(1).contains(QLatin1Char(':'))) block << slot.captured(1);
