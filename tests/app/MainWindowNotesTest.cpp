@@ -117,12 +117,14 @@ TEST_F(MainWindowNotesTest, AnUnattendedCloseWritesTheNotesAndAsksNothing) {
     take(Step::NoteOnFirst);
     testing::internal::CaptureStderr();
     window->closeProgram(CloseRequest::Unattended);
-    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    // In the system's 8-bit encoding, which on Windows may hold no Chinese.
+    const QByteArray said = QByteArray::fromStdString(testing::internal::GetCapturedStderr());
 
     EXPECT_EQ(endStatus, 0);
     EXPECT_TRUE(messageBoxes.shown.empty());
     expectNotesFileOfTheRun();
-    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(directory.filePath(NotesName))))
+    EXPECT_TRUE(
+        said.contains(QDir::toNativeSeparators(directory.filePath(NotesName)).toLocal8Bit()))
         << said.toStdString();
 }
 
@@ -168,13 +170,14 @@ TEST_F(MainWindowNotesFailureTest, AnUnattendedCloseThatCannotWriteTheNotesEndsA
     take(Step::NoteOnFirst);
     testing::internal::CaptureStderr();
     window->closeProgram(CloseRequest::Unattended);
-    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    const QByteArray said = QByteArray::fromStdString(testing::internal::GetCapturedStderr());
 
     EXPECT_TRUE(messageBoxes.shown.empty());
     EXPECT_EQ(fakeAppender.appends.size(), 1u);
     EXPECT_EQ(endStatus, SaveAndClose::RecordsLostStatus);
-    EXPECT_TRUE(said.contains("所在的文件夹不存在")) << said.toStdString();
-    EXPECT_TRUE(said.contains("备注未能保存")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("所在的文件夹不存在").toLocal8Bit()))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("备注未能保存").toLocal8Bit())) << said.toStdString();
 }
 
 }  // namespace
