@@ -51,6 +51,8 @@ QString laterVersionText() { return QStringLiteral("由更新版本的本软件�
 
 QString damagedJournalText() { return QStringLiteral("文件有损坏，可读取的记录已恢复"); }
 
+QString unrecognisedJournalText() { return QStringLiteral("文件有损坏，读不出其中的计次记录"); }
+
 QString journalNotRemovedText(const QString& path, const QString& reason) {
     return QStringLiteral("已恢复的运行日志“%1”无法删除：%2。")
         .arg(QDir::toNativeSeparators(path), reason);

@@ -15,6 +15,7 @@ QString unreadableJournalText(const QString& path, const QString& why, const QSt
 // Why a journal was set aside.
 QString laterVersionText();
 QString damagedJournalText();
+QString unrecognisedJournalText();
 QString journalNotRemovedText(const QString& path, const QString& reason);
 // A block that a power cut tore in the record file, with other blocks after it.
 QString tornBlockText(const QString& recordPath);

@@ -173,7 +173,7 @@ void RunRecovery::recover(const QList<JournalFile::Found>& found) {
             static_cast<void>(generation.journal->remove());
         } else {
             generation.journal.reset();
-            setAside(found[index].path, damagedJournalText());
+            setAside(found[index].path, unrecognisedJournalText());
         }
     }
     if (!run) return;

@@ -108,6 +108,11 @@ std::vector<Case> cases() {
          {},
          {setAside},
          "更新版本"},
+        {"AFileOfAJournalsNameWithNoEntryInItIsSetAside",
+         [](MemoryFileSystem& files) { files.put(JournalPath, "junk\njunk\n"); },
+         {},
+         {setAside},
+         "读不出其中的计次记录"},
         {"AJournalThatCannotBeOpenedIsSetAside",
          [](MemoryFileSystem& files) {
              files.put(JournalPath, joined(aRun()));
