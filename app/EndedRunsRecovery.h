@@ -2,8 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <functional>
-#include <thread>
+#include <memory>
 
 #include "records/StartupRecovery.h"
 
@@ -24,5 +25,5 @@ public:
 
 private:
     Report m_report;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
